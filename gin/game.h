@@ -5,8 +5,10 @@
 // says what the other side can know of the card). 999 marks an empty slot in every card array.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/runtime/bounded_array.h"
 #include "platform/runtime/clock.h"
@@ -141,6 +143,118 @@ struct Preferences {
   bool PrefSpeakToMe = true;
   bool PrefNewGameDealCut = true;
   std::string PrefSoundShuffle = "\\Sounds\\Shuffle.wav";
+  // ---- scoring ----
+  int PrefPointsPerGame = 100;       // a column closes when a side reaches it (100..500)
+  int PrefGameBonusPoints = 100;     // winning a column (0..200)
+  int PrefLineBonusPoints = 25;      // each box (0..50)
+  int PrefGinBonusPoints = 25;       // 0..50
+  int PrefUndercutBonusPoints = 25;  // 0..50
+  int PrefGinOffBonusPoints = 25;    // 0..50
+  int PrefExtraBoxes = 0;            // 0 off; above 0 a round's bonus kind counts as extra boxes
+  bool PrefShutoutIncludesBonuses = false;
+  bool PrefDoubleSpade = true;
+  std::string PrefSoundRoundWin = "\\Sounds\\tada.wav";
+  std::string PrefSoundRoundLose = "\\Sounds\\klaxon.wav";
+  std::string PrefSoundGameWin = "\\Sounds\\halleluj.wav";
+  std::string PrefSoundGameLose = "\\Sounds\\trumpet.wav";
+};
+
+// ---- scoring (types) ----
+// One row of the round table: the skill in effect, the day number and the two entries (the
+// winner's entry is its points + 1000 x the bonus kind, the loser's 0).
+struct RoundRecord {
+  int Skill = 0;
+  int Day = 0;
+  int PlayerEntry = 0;
+  int OpponentEntry = 0;
+  bool operator==(const RoundRecord&) const = default;
+};
+
+// The rounds of the game in progress, indexed from 1 as the rules index them. It grows as
+// rounds are recorded, so a game of any length fits; RoundCount says how many rows are in use.
+class RoundList {
+ public:
+  RoundRecord& operator()(int round) { return rows_[Offset(round)]; }
+  const RoundRecord& operator()(int round) const { return rows_[Offset(round)]; }
+  // Makes rows 1..count exist (new rows are empty).
+  void EnsureRows(int count) {
+    if (count > static_cast<int>(rows_.size())) rows_.resize(static_cast<std::size_t>(count));
+  }
+  int Capacity() const { return static_cast<int>(rows_.size()); }
+
+ private:
+  std::size_t Offset(int round) const {
+    if (round < 1 || round > Capacity()) platform::BoundsFailure(round, 1, Capacity());
+    return static_cast<std::size_t>(round - 1);
+  }
+  std::vector<RoundRecord> rows_;
+};
+
+// Entries a column side can list (entry 0 is not used).
+constexpr int MaxColumnEntries = 100;
+
+// One side of a game column.
+struct ColumnSide {
+  int EntryCount = 0;
+  int Points = 0;  // the sum of entry mod 1000
+  BArray<int, 0, MaxColumnEntries> Entries{};  // in order from 1; a negative entry 1 is a subtotal
+  int GameBonus = 0;
+  int BoxBonus = 0;
+  int ExtraBoxes = 0;  // the sum of entry div 1000, while extra boxes are scored
+  int FoldedEntries = 0;  // entries merged into the subtotal of entry 1 (they still count as boxes)
+  int ShutoutBonus = 0;
+  int Total = 0;  // written when the column closes
+  bool operator==(const ColumnSide&) const = default;
+};
+
+// One game column of the score sheet.
+struct ScoreColumn {
+  bool Closed = false;  // a side's points reached the points per game
+  ColumnSide Player{};
+  ColumnSide Opponent{};
+  ColumnSide& Side(int side) { return side == SidePlayer ? Player : Opponent; }
+  const ColumnSide& Side(int side) const { return side == SidePlayer ? Player : Opponent; }
+  bool operator==(const ScoreColumn&) const = default;
+};
+
+// ---- table layout and drawing state (types) ----
+// A picture area's place in the main window's client area, in pixels.
+struct AreaRect {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  int Right() const { return Left + Width; }
+  int Bottom() const { return Top + Height; }
+  bool operator==(const AreaRect&) const = default;
+};
+
+// What the platform tells of the screen and of a window's frame (pixels), as the layout
+// formulas expect them: a fixed Windows-like frame, caption and menu bar, the work area, and
+// 15 twips per pixel at 96 dpi.
+struct SystemMetrics {
+  int FrameX = 4;        // window frame width
+  int FrameY = 4;        // window frame height
+  int Caption = 19;      // caption bar height
+  int Menu = 19;         // menu bar height
+  int ScreenWidth = 1024;   // the whole screen
+  int ScreenHeight = 768;
+  int FullScreenX = 1024;   // client width of a full-screen window (the work area)
+  int FullScreenY = 749;    // client height of a full-screen window (work area minus a caption)
+  double TwipsPerPixelX = 15;
+  double TwipsPerPixelY = 15;
+  bool operator==(const SystemMetrics&) const = default;
+};
+
+// The main window's remembered state.
+struct WindowRecordState {
+  double FontScaleX = 0;  // 0 until the first font rescale, then 1
+  double FontScaleY = 0;
+  int LastCardWidth = 72;  // card width of the last sheet load (its font class)
+  bool ScoresheetWasVisible = false;
+  int LastWindowState = 0;  // 0 normal, 1 minimized, 2 maximized
+  bool StartPromptSpoken = false;
+  double Left = 0, Width = 0, Top = 0, Height = 0;  // twips
 };
 
 struct Game : Preferences {
@@ -232,8 +346,16 @@ struct Game : Preferences {
   bool DiscardWasProtected = false;
   KnockHold KnockHoldTurn{};
 
-  // ---- AutoPlayer ----
+  // ---- AutoPlayer, Assistant and the shared texts of messages ----
   bool AutoPlayRunning = false;
+  bool AutoPlayQuick = false;
+  bool AutoPlayQuiet = false;
+  int AutoPlayerSkill = 3;
+  bool QuickDisplayActive = false;
+  bool AssistantRunning = false;
+  bool CommandBusy = false;
+  std::string PendingSpeech;  // spoken by the next message box when it opens
+  std::string ErrorMessage;
 
   // ---- values taken from the table's geometry (set by the window; a headless run keeps the
   // default window's values) ----
@@ -242,6 +364,205 @@ struct Game : Preferences {
   bool DeckBoxVisible = false;
   int DraggedSlot = 0;
   int LastTouchedSlot = 0;
+  // ---- table layout and drawing state ----
+  // Screen and window sizes (the window refreshes Metrics from the platform; a headless run
+  // keeps the values of a 640 x 480 window on a 1024 x 768 screen).
+  SystemMetrics Metrics{};
+  double TwipsPerPixelX = 15;
+  double TwipsPerPixelY = 15;
+  double PixelScaleX = 1;
+  double PixelScaleY = 1;
+  double ScreenReserveX = 0;  // twips
+  double ScreenReserveY = 0;
+  int ScreenWidthPixels = 1024;
+  double WindowScale640 = 0.625;
+  int MainWindowSize = 640;  // 640, 800, 1024, 1280; -1 maximized; 0 custom
+  int PrefCustomWidth = 0;
+  int PrefCustomHeight = 0;
+  bool CustomSizeDefined = false;
+  std::string CustomSizeCaption = "Custom Size";
+  bool WindowIs640 = true;
+  bool WindowIs800 = false;
+  bool WindowIs1024 = false;
+  bool WindowIs1280 = false;
+  bool WindowIsCustom = false;
+  bool HideTableWhileSizing = false;
+  bool ResizeGuard = false;
+  bool LayoutInProgress = false;
+  bool LoadingPreferences = false;
+  int WindowWidth = 640;  // the main window's outer size, pixels
+  int WindowHeight = 480;
+  int WindowState = 0;    // 0 normal, 1 minimized, 2 maximized
+  WindowRecordState WindowRecord{};
+  // Card size.
+  int CardWidth = 72;
+  int CardDrawWidth = 71;
+  int CardHeight = 96;
+  bool CardSizeSmall = false;
+  bool CardSizeStandard = true;
+  bool CardSizeLarge = false;
+  bool CardSizeExtraLarge = false;
+  bool SmallCardsAllowed = true;
+  bool StandardCardsAllowed = true;
+  bool LargeCardsAllowed = false;
+  bool ExtraLargeCardsAllowed = false;
+  bool PrefResizeCardsPerWindow = false;
+  bool PrefResizeCardsToLargest = false;
+  bool CardImagesLoadedOnce = false;
+  double StatusFontSize = 8.25;
+  std::string StatusFontName = "MS Sans Serif";
+  int StatusBarHeight = 21;
+  // The areas of the table (client pixels); the defaults are the 640 x 480 layout.
+  AreaRect Table{73, 98, 486, 215};
+  AreaRect DeckBox{1, 98, 71, 96};
+  AreaRect DiscardArea{75, 100, 71, 96};
+  AreaRect MeldArea{75, 197, 0, 115};
+  AreaRect PlayerArea{0, 313, 640, 96};
+  AreaRect OpponentArea{79, 2, 474, 96};
+  AreaRect StatusBar{0, 410, 634, 21};
+  AreaRect Scoresheet{561, 99, 69, 214};
+  AreaRect Rules{2, 198, 69, 115};
+  BArray<AreaRect, 0, 1> Banner = [] {
+    BArray<AreaRect, 0, 1> b;
+    b[0] = {3, 3, 68, 38};
+    b[1] = {561, 3, 68, 38};
+    return b;
+  }();
+  bool ThreeColumnSheet = false;
+  // Display preferences the layout and the drawing read (colours are stored as the settings
+  // keep them: red + 256 x green + 65536 x blue).
+  bool PrefTrueCorners = false;
+  bool PrefStaggerHand = false;
+  int PrefCardPicture = 1;  // 1..6 a standard back, above 6 the custom back
+  std::string PrefCustomCardFile;
+  bool PrefShowOpponent = false;
+  bool PrefShowRemaining = false;
+  bool PrefShowFinalDiscard = false;
+  bool PrefNoDiscardHilite = false;
+  bool PrefNoStockHilite = false;
+  bool PrefQuickDisplay = false;
+  bool PrefDisplayErrorBox = false;
+  bool PrefAutoDialog = false;
+  bool PrefTitlebarScores = false;
+  bool PrefStatusScores = false;
+  bool PrefNo3D = false;
+  bool PrefTableEffect = false;
+  bool PrefMatEffect = false;
+  std::string PrefTableEffectFile = "\\Effects\\Mahogany.wmf";
+  std::string PrefMatEffectFile = "\\Effects\\GrnCloth.wmf";
+  bool TableEffectLoaded = false;
+  bool MatEffectLoaded = false;
+  long PrefMainTableColor = 0x808000;  // RGB(0, 128, 128)
+  long PrefMatColor = 0x008080;        // RGB(128, 128, 0)
+  long PrefDialogBackColor = 0xC0C0C0;
+  long PrefErrorBackColor = 0x0000FF;  // RGB(255, 0, 0)
+  long PrefErrorTextColor = 0x000000;
+  long CardHighlightColor = 0x00FF00;  // 0 = plain inverted highlight
+  // Spacing of hands, pile and melds.
+  int DefaultCardStep = 18;
+  int DefaultGapSlots = DefaultHandGapSlots;
+  int MeldRowDivisor = 6;
+  int MeldRowStep = 16;
+  BArray<int, 0, 3> StaggerOffsets = [] {
+    BArray<int, 0, 3> s;
+    s[0] = 49;
+    s[1] = 33;
+    s[2] = 16;
+    s[3] = 0;
+    return s;
+  }();
+  int PlayerHandLeft = 0;
+  int PlayerHandWidth = 71;
+  int PlayerCardStep = 18;
+  int OpponentHandLeft = 0;
+  int OpponentHandWidth = 71;
+  int OpponentCardStep = 18;
+  int OpponentGapSlots = DefaultHandGapSlots;
+  int DiscardStep = 0;
+  double MeldColumnPitch = 71;
+  bool MeldColumnsSqueezed = false;
+  bool MeldCornersRounded = false;
+  int NextColumnBottom = 0;
+  int CardCellX = 0;
+  int CardCellY = 0;
+  // What the drawing shows of the round.
+  bool OpponentCardsFaceUp = false;
+  bool DealingHands = false;
+  bool WaitingForStart = false;
+  bool StockCardLifted = false;
+  bool FloatCardVisible = false;
+  bool PlayerAreaCleared = false;
+  BArray<bool, 1, HandSlots> DiscardHighlighted{};
+  int HighlightedCard = 0;  // the card just taken from the pile (shown inverted)
+  // Action messages and the message box.
+  int LastActionCode = 0;
+  int MeldDropState = 0;
+  bool MessageBoxOpen = false;
+  bool NestedDialogOpen = false;
+  // ---- opponent's turn ----
+  int OpponentPileTakes = 0;         // discards the opponent took into its hand this turn
+  bool CarryOutPlan = false;         // the plan is to be carried out (AutoPlayer or "Do It")
+  bool AssistantContinues = false;   // the executor drew from the stock; the turn goes on
+  int PlayerDeadwood = 999;          // the player's deadwood after the best melding
+  std::string PrefSoundCardPlace = "\\Sounds\\card.wav";
+  std::string PrefSoundKnock = "\\Sounds\\knock.wav";
+  // ---- round flow ----
+  int RoundSerial = 0;           // raised by every StartRound: tells one round from the next
+  // Counters of the game in progress (ResetRoundCounters zeroes them).
+  int RoundCount = 0;            // rounds recorded in the round table
+  int RoundSkill = 0;
+  int RoundPointsPlayer = 0;
+  int RoundPointsOpponent = 0;
+  std::string StatusMessage;     // the prompt the status bar's message field shows
+  int LastStatusCode = 0;        // the last prompt code shown (0 after an empty prompt)
+  bool AceMustGin = true;        // Oklahoma: an ace upcard means the round must be won by gin
+  bool RulesPanelShowsPoints = false;
+  bool SkipFloatCornerPaint = false;  // set while the hands are dealt
+  std::string PlayerName = "Player";
+  bool PrefNoStatus = false;
+  bool PrefQuietDeal = false;
+  bool PrefNoRulesPanel = false;
+  std::string PrefSoundExit = "\\Sounds\\goodbye.wav";
+  // ---- scoring ----
+  RoundList RoundTable{};      // rows 1..RoundCount: the rounds of the game in progress
+  int ScoringRule = 0;         // 0 Standard, 1 Hollywood, 2 Series
+  BArray<ScoreColumn, 1, 3> ScoreColumns{};
+  int GamePointsPlayer = 0;    // the point totals of the open column drawn last
+  int GamePointsOpponent = 0;
+  int RoundsWon = 0;           // the player's results
+  int RoundsLost = 0;
+  int GamesWon = 0;
+  int GamesLost = 0;
+  int LastRoundWinner = 0;     // 100 or 5; 0 before the first
+  int LastGameWinner = 0;
+  int SavedGameCount = 0;      // what the player file holds; -1 forces "unsaved"
+  int SavedRoundCount = 0;
+  int PlayerHandPoints = 0;    // the card points of the player's hand (status field 13)
+  bool MeldsPending = false;
+  int ScoresheetLabelWidth = 14;  // the sheet's label column: "BB" in its font + 2 (the window measures it)
+
+  // ---- player moves, player-action entries and the Assistant ----
+  // Gesture state the entries store and read (pixels in the area of the gesture).
+  int GestureX = 0;
+  int GestureY = 0;
+  int GestureButton = 0;
+  int DropSlot = 0;               // hand slot a draw goes after, or the slot of the card to throw
+  bool HandReorderTarget = false; // during a hand drag: over a place to move the card to
+  int LastRightClickedSlot = 0;   // the first right click of a confirmed discard
+  // The selection being validated and the meld it forms.
+  BArray<int, 1, 13> SelectionList{};
+  int SelectionCount = 0;
+  int WorkTopRank = 0;
+  int WorkBottomRank = 0;
+  int WorkSuit = 0;
+  // The Assistant's advice.
+  std::string AdviceText;
+  int PointerCard = 0;            // the card the pointer goes to after the advice
+  // Preferences these moves read.
+  bool PrefAutoMouse = false;             // move the pointer to where play continues
+  bool PrefCheckMeldableDiscard = false;  // ask before a meldable card is thrown
+  bool PrefConfirmDiscard = false;        // a right-click discard needs a second right click
+  bool PrefCheckMissedLayoff = false;     // ask before ending lay-offs that leave points behind
 };
 
 }  // namespace gin

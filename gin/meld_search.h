@@ -36,7 +36,8 @@ void FindLayoffs(Game& game);
 // ---- the turn plan the searches append to ----
 void ClearPlanSteps(Game& game);
 int CountPlannedActions(const Game& game);
-// Appends an empty step and returns its index.
+// Appends an empty step and returns its index; a full plan (25 steps) is left as it is and
+// the answer is 0.
 int AppendPlanStep(Game& game);
 
 }  // namespace gin

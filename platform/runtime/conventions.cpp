@@ -15,7 +15,8 @@ long Mod(double a, double b) { return Mod(CInt(a), CInt(b)); }
 
 std::string Str(long n) {
   std::string text = std::to_string(n);
-  return n < 0 ? text : " " + text;
+  if (n >= 0) text.insert(text.begin(), ' ');
+  return text;
 }
 
 std::string Str(double x) {
@@ -23,7 +24,8 @@ std::string Str(double x) {
   std::snprintf(buffer, sizeof buffer, "%.15g", x);
   std::string text = buffer;
   if (text == "-0") text = "0";
-  return text[0] == '-' ? text : " " + text;
+  if (text[0] != '-') text.insert(text.begin(), ' ');
+  return text;
 }
 
 }  // namespace platform
