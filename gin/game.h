@@ -413,15 +413,15 @@ struct Game : Preferences {
   std::string StatusFontName = "MS Sans Serif";
   int StatusBarHeight = 21;
   // The areas of the table (client pixels); the defaults are the 640 x 480 layout.
-  AreaRect Table{73, 98, 486, 215};
+  AreaRect Table{73, 98, 486, 219};
   AreaRect DeckBox{1, 98, 71, 96};
   AreaRect DiscardArea{75, 100, 71, 96};
-  AreaRect MeldArea{75, 197, 0, 115};
-  AreaRect PlayerArea{0, 313, 640, 96};
+  AreaRect MeldArea{75, 197, 0, 119};
+  AreaRect PlayerArea{0, 317, 640, 96};
   AreaRect OpponentArea{79, 2, 474, 96};
-  AreaRect StatusBar{0, 410, 634, 21};
-  AreaRect Scoresheet{561, 99, 69, 214};
-  AreaRect Rules{2, 198, 69, 115};
+  AreaRect StatusBar{-1, 414, 634, 21};
+  AreaRect Scoresheet{561, 99, 69, 218};
+  AreaRect Rules{2, 198, 69, 119};
   BArray<AreaRect, 0, 1> Banner = [] {
     BArray<AreaRect, 0, 1> b;
     b[0] = {3, 3, 68, 38};

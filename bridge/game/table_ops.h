@@ -1,0 +1,143 @@
+// The one interface through which the bridge engine asks the window for anything: showing a
+// call or a card, the human's call or card (with the engine's suggestion), letting window
+// events run during pauses, the score card's values the bidding reads and the plain message
+// box. The engine keeps every rule and all bookkeeping; the window only shows and waits.
+//
+// Headless runs use SilentTableOps (nothing shown, the human's turn takes the suggestion, a
+// pause sleeps without burning a core); tests use RecordingTableOps, which records each call in
+// order, scripts the human's calls and cards and drives a fixed clock through the pauses.
+#pragma once
+
+#include <array>
+#include <chrono>
+#include <deque>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/runtime/clock.h"
+
+namespace bridge {
+
+struct Game;
+
+class TableOps {
+ public:
+  virtual ~TableOps() = default;
+
+  // ---- events and pauses ----
+  // Let pending window events run once.
+  virtual void LetEventsRun() {}
+  // Let window events run for up to the given hundredths of a second; WaitHundredths calls it
+  // until the game clock reaches the end of the pause.
+  virtual void WaitForEvents(int hundredths) {
+    if (hundredths > 0) std::this_thread::sleep_for(std::chrono::milliseconds(10L * hundredths));
+  }
+
+  // ---- the auction ----
+  // Make the bid buttons of the table visible again for a new auction.
+  virtual void ShowBidButtons() {}
+  // Show a recorded call on the table and in the bids table (strain 0 and level 0, 1 or 2 for
+  // pass, double and redouble).
+  virtual void ShowCall(int /*seat*/, int /*strain*/, int /*level*/) {}
+  // The human's turn to call: returns the call the human makes (the window offers only the
+  // calls BidButtonEnabled and DoubleButtonEnabled allow). suggestion is the engine's call.
+  virtual int WaitForHumanCall(Game& /*g*/, int suggestion) { return suggestion; }
+
+  // ---- the cards ----
+  // Draw slot 1..13 of a seat's hand (after Hands changed there).
+  virtual void PutCard(int /*seat*/, int /*slot*/) {}
+  // The hands have been sorted; the arrangement dialog restacks the pips.
+  virtual void SetPipOrder() {}
+  // The human's turn to play for seat (South, or North while North-South declare): returns the
+  // card clicked, a card of that seat's hand that follows suit. suggestion is the engine's card.
+  virtual int WaitForHumanCard(Game& /*g*/, int /*seat*/, int suggestion) { return suggestion; }
+  // A card has left seat's hand for the current trick.
+  virtual void ShowPlayedCard(int /*seat*/, int /*card*/) {}
+  // The dummy has been turned face up (its cards are drawn, its name shown, honours scored).
+  virtual void ShowDummy() {}
+  // A trick has been given to winner.
+  virtual void ShowTrickTaken(int /*winner*/) {}
+
+  // ---- the score card and messages ----
+  // The caption of the score card's below-the-line label LabelGame(index), index 1..6 (odd
+  // North-South, even East-West, two per game); empty when nothing is written there.
+  virtual std::string ScoreCardGameCaption(int /*index*/) { return {}; }
+  // The platform's plain message box.
+  virtual void ShowMessage(const std::string& /*text*/) {}
+};
+
+class SilentTableOps final : public TableOps {};
+
+// Records every call as one line ("ShowCall(1,1,1)"), answers the human's turns from scripts
+// (front first; the engine's suggestion when a script is empty) and, given a clock, moves it on
+// by each pause so that a wait ends without real time passing.
+class RecordingTableOps : public TableOps {
+ public:
+  std::vector<std::string> calls;
+  std::deque<int> humanCalls;
+  std::deque<int> humanCards;
+  std::vector<int> callSuggestions;
+  std::vector<int> cardSuggestions;
+  std::array<std::string, 7> scoreCaptions{};  // [1..6] used
+  std::vector<std::string> messages;
+  platform::FixedClock* clock = nullptr;
+  int letEventsCount = 0;
+
+  void Record(const std::string& call) { calls.push_back(call); }
+  static std::string N(int n) { return std::to_string(n); }
+
+  void LetEventsRun() override { ++letEventsCount; }
+  void WaitForEvents(int hundredths) override {
+    Record("WaitForEvents(" + N(hundredths) + ")");
+    if (clock) {
+      double t = clock->SecondsSinceMidnight() + (hundredths > 0 ? hundredths : 1) / 100.0;
+      if (t >= 86400.0) t -= 86400.0;
+      clock->Set(t);
+    }
+  }
+  void ShowBidButtons() override { Record("ShowBidButtons"); }
+  void ShowCall(int seat, int strain, int level) override {
+    Record("ShowCall(" + N(seat) + "," + N(strain) + "," + N(level) + ")");
+  }
+  int WaitForHumanCall(Game& /*g*/, int suggestion) override {
+    Record("WaitForHumanCall(" + N(suggestion) + ")");
+    callSuggestions.push_back(suggestion);
+    if (humanCalls.empty()) return suggestion;
+    const int call = humanCalls.front();
+    humanCalls.pop_front();
+    return call;
+  }
+  void PutCard(int seat, int slot) override { Record("PutCard(" + N(seat) + "," + N(slot) + ")"); }
+  void SetPipOrder() override { Record("SetPipOrder"); }
+  int WaitForHumanCard(Game& /*g*/, int seat, int suggestion) override {
+    Record("WaitForHumanCard(" + N(seat) + "," + N(suggestion) + ")");
+    cardSuggestions.push_back(suggestion);
+    if (humanCards.empty()) return suggestion;
+    const int card = humanCards.front();
+    humanCards.pop_front();
+    return card;
+  }
+  void ShowPlayedCard(int seat, int card) override {
+    Record("ShowPlayedCard(" + N(seat) + "," + N(card) + ")");
+  }
+  void ShowDummy() override { Record("ShowDummy"); }
+  void ShowTrickTaken(int winner) override { Record("ShowTrickTaken(" + N(winner) + ")"); }
+  std::string ScoreCardGameCaption(int index) override {
+    return index >= 1 && index <= 6 ? scoreCaptions[static_cast<std::size_t>(index)] : std::string();
+  }
+  void ShowMessage(const std::string& text) override {
+    Record("ShowMessage");
+    messages.push_back(text);
+  }
+
+  // The calls whose text starts with prefix, in order.
+  std::vector<std::string> CallsStartingWith(const std::string& prefix) const {
+    std::vector<std::string> found;
+    for (const auto& c : calls)
+      if (c.compare(0, prefix.size(), prefix) == 0) found.push_back(c);
+    return found;
+  }
+};
+
+}  // namespace bridge

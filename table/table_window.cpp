@@ -1,0 +1,879 @@
+// The table window's sizes, layout, backgrounds and messages: see table_window.h.
+#include "table/table_window.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QWindowStateChangeEvent>
+
+#include "gin/cards.h"
+#include "gin/layout.h"
+#include "gin/meld_columns.h"
+#include "platform/forms/events.h"
+#include "platform/forms/metrics.h"
+#include "platform/forms/picture_loader.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/raster.h"
+#include "platform/forms/text.h"
+#include "platform/runtime/conventions.h"
+#include "platform/runtime/paths.h"
+#include "table/action_messages.h"
+#include "table/message_dialog.h"
+
+namespace table {
+
+using namespace platform::forms;
+using platform::CInt;
+
+namespace {
+constexpr const char* Title = "Gin Rummy";
+constexpr QRgb StatusBarGrey = 0xC0C0C0;
+constexpr QRgb ScoresheetGrey = 0xC0C0C0;
+}  // namespace
+
+GinTable::GinTable(gin::Game& game, QWidget* parent) : QMainWindow(parent), game_(game) {
+  setWindowTitle(Title);
+  Form = new PictureArea("Main", this);
+  setCentralWidget(Form);
+  auto make = [this](const char* name) { return new PictureArea(name, Form); };
+  Table = make("Table");
+  MeldArea = make("MeldArea");
+  DiscardArea = make("DiscardArea");
+  DeckBox = make("DeckBox");
+  PlayerArea = make("PlayerArea");
+  OpponentArea = make("OpponentArea");
+  picStatusBar = make("picStatusBar");
+  picScoresheet = make("picScoresheet");
+  picRules = make("picRules");
+  picBanner[0] = make("picBanner0");
+  picBanner[1] = make("picBanner1");
+  picFloatCard = make("picFloatCard");
+  picTip = make("picTip");
+  picFloatCard->hide();
+  picTip->hide();
+  picTip->SetBackColor(qRgb(255, 255, 192));
+  picStatusBar->SetBackColor(StatusBarGrey);
+  picScoresheet->SetBackColor(ScoresheetGrey);
+  picRules->SetBackColor(ScoresheetGrey);
+  for (auto* b : picBanner) b->SetBackColor(TableColour());
+  Form->SetBackColor(TableColour());
+  Table->SetBackColor(MatColour());
+  MeldArea->SetBackColor(MatColour());
+  DiscardArea->SetBackColor(MatColour());
+  DeckBox->SetBackColor(TableColour());
+  PlayerArea->SetBackColor(TableColour());
+  OpponentArea->SetBackColor(TableColour());
+  // The areas lie on the mat in this order: the mat below, the pile and melds above it.
+  Table->lower();
+  Form->setFont(MakeFont(game_.StatusFontName, game_.StatusFontSize));
+  RefreshScreenMetrics();
+}
+
+GinTable::~GinTable() = default;
+
+QRgb GinTable::TableColour() const { return FromStoredColour(game_.PrefMainTableColor); }
+QRgb GinTable::MatColour() const { return FromStoredColour(game_.PrefMatColor); }
+bool GinTable::OnMat(const PictureArea* area) const {
+  return area == Table || area == DiscardArea || area == MeldArea;
+}
+
+std::string GinTable::ResolvePicturePath(const std::string& stored) {
+  if (stored.empty()) return {};
+  if (stored.front() == '\\' || stored.find('/') == std::string::npos)
+    return platform::ConvertPath(platform::ProgramFolder(), stored);
+  return stored;
+}
+
+// ---- screen and window sizes ----
+
+void GinTable::RefreshScreenMetrics() {
+  const ScreenMetrics m = CurrentScreenMetrics(this);
+  gin::SystemMetrics& g = game_.Metrics;
+  g.FrameX = m.FrameX;
+  g.FrameY = m.FrameY;
+  g.Caption = m.Caption;
+  g.Menu = m.Menu;
+  g.ScreenWidth = m.ScreenWidth;
+  g.ScreenHeight = m.ScreenHeight;
+  g.FullScreenX = m.FullScreenX();
+  g.FullScreenY = m.FullScreenY();
+  g.TwipsPerPixelX = m.TwipsPerPixelX();
+  g.TwipsPerPixelY = m.TwipsPerPixelY();
+  game_.TwipsPerPixelX = m.TwipsPerPixelX();
+  game_.TwipsPerPixelY = m.TwipsPerPixelY();
+  game_.PixelScaleX = m.PixelScaleX();
+  game_.PixelScaleY = m.PixelScaleY();
+  gin::MeasureScreenReserve(game_);
+  game_.ScreenWidthPixels =
+      std::max(1, static_cast<int>(CInt(gin::GetAvailableScreenWidth(game_) / game_.TwipsPerPixelX)));
+}
+
+int GinTable::CurrentWindowState() const {
+  if (isMinimized()) return 1;
+  if (isMaximized()) return 2;
+  return 0;
+}
+
+void GinTable::ResizeToOuter(int width, int height) {
+  const gin::SystemMetrics& m = game_.Metrics;
+  const QSize client(std::max(1, width - 2 * m.FrameX), std::max(1, height - 2 * m.FrameY - m.Caption - m.Menu));
+  requestedClient_ = client;
+  game_.WindowWidth = width;
+  game_.WindowHeight = height;
+  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+  resize(client.width(), client.height() + menuHeight);
+}
+
+void GinTable::UpdateOuterSizeFromClient() {
+  const gin::SystemMetrics& m = game_.Metrics;
+  game_.WindowWidth = Form->width() + 2 * m.FrameX;
+  game_.WindowHeight = Form->height() + 2 * m.FrameY + m.Caption + m.Menu;
+  game_.WindowState = CurrentWindowState();
+}
+
+namespace {
+// Loads the cards a window size needs before sizing it; false when they cannot be had.
+bool LoadCardsForWindow(GinTable& window, gin::Game& game, int size) {
+  const bool large = game.CardWidth > gin::StandardCardWidth;
+  const bool extraLarge = game.CardWidth > gin::LargeCardWidth;
+  int reload = 0;
+  if (size == 640 && large) reload = gin::StandardCardWidth;
+  if (size == 800 && extraLarge) reload = gin::LargeCardWidth;
+  if (reload == 0) return true;
+  if (!window.ChangeCardSize(reload)) return false;
+  const int code = gin::CardSizeCodeFor(reload);
+  game.CardSizeSmall = false;
+  game.CardSizeStandard = code == 2;
+  game.CardSizeLarge = code == 3;
+  game.CardSizeExtraLarge = false;
+  return true;
+}
+
+void SetStandardWindowSize(GinTable& window, gin::Game& game, int size, int height) {
+  // The cards come first: loading a sheet marks the larger sizes allowed again, and the window
+  // size decides what it allows.
+  if (!LoadCardsForWindow(window, game, size)) return;
+  gin::ApplyWindowSizeChoice(game, size);
+  window.SetMainWindowSize(size, height);
+  game.MainWindowSize = size;
+}
+}  // namespace
+
+void GinTable::SetWindowSize640x480() { SetStandardWindowSize(*this, game_, 640, 480); }
+void GinTable::SetWindowSize800x600() { SetStandardWindowSize(*this, game_, 800, 600); }
+void GinTable::SetWindowSize1024x768() { SetStandardWindowSize(*this, game_, 1024, 768); }
+void GinTable::SetWindowSize1280x1024() { SetStandardWindowSize(*this, game_, 1280, 1024); }
+
+void GinTable::SetMainWindowSize(int width, int height) {
+  if (game_.HideTableWhileSizing) Table->hide();
+  const gin::WindowPlacement p = gin::ComputeMainWindowSize(game_, width, height);
+  const bool guard = game_.ResizeGuard;
+  game_.ResizeGuard = true;
+  if (isMaximized()) showNormal();
+  ApplyTableEffect(gin::Mode803, p.Width, p.Height);
+  const ScreenMetrics m = CurrentScreenMetrics(this);
+  move(m.AvailableLeft + p.Left, m.AvailableTop + p.Top);
+  ResizeToOuter(p.Width, p.Height);
+  SaveOrRestoreWindowRect(1);
+  game_.ResizeGuard = guard;
+
+  gin::InitCardSpacing(game_);
+  ShowScoresheetAndBars(false);
+  ClearScoresheetPanel();
+  LayoutMainControls();
+  LayoutStatusBar();
+  RedrawStatusBar(false);
+  if (game_.HideTableWhileSizing && !game_.LoadingPreferences) show();
+  game_.HideTableWhileSizing = false;
+}
+
+void GinTable::ApplyCustomWindowSize() {
+  gin::ClampCustomWindowSize(game_);
+  const gin::WindowPlacement p = gin::CustomWindowPlacement(game_);
+  const bool layout = game_.LayoutInProgress;
+  game_.LayoutInProgress = true;
+  if (isMaximized()) showNormal();
+  const ScreenMetrics m = CurrentScreenMetrics(this);
+  move(m.AvailableLeft + p.Left, m.AvailableTop + p.Top);
+  ResizeToOuter(p.Width, p.Height);
+  game_.LayoutInProgress = layout;
+  game_.WindowIs640 = game_.WindowIs800 = game_.WindowIs1024 = game_.WindowIs1280 = false;
+  gin::BuildCustomSizeCaption(game_);
+  game_.WindowIsCustom = true;
+  SetMainWindowSize(game_.PrefCustomWidth, game_.PrefCustomHeight);
+  game_.MainWindowSize = 0;
+  LayoutMainControls();
+}
+
+void GinTable::MaximizeMainWindow() {
+  game_.MainWindowSize = -1;
+  showMaximized();
+}
+
+void GinTable::AdjustAfterUserResize() {
+  const int oldW = game_.WindowWidth, oldH = game_.WindowHeight;
+  const int width = gin::AdjustAfterUserResizeChoice(game_);
+  if (game_.WindowWidth != oldW || game_.WindowHeight != oldH) ResizeToOuter(game_.WindowWidth, game_.WindowHeight);
+  ApplyTableEffect(gin::Mode803, -1, -1);
+  Form->Refresh();
+  if (width != game_.CardWidth) ChangeCardSize(width);
+  if (game_.CardSizeStandard && game_.WindowHeight < 450) ResizeToOuter(game_.WindowWidth, 450);
+  if (gin::DetectWindowSizeChoice(game_)) {
+    SaveSettingIfChanged(game_.PlayerName, "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
+    SaveSettingIfChanged(game_.PlayerName, "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
+  }
+  if (!game_.LoadingPreferences) SaveWindowSize(-999);
+}
+
+void GinTable::HandleMainResize(int state) {
+  if (game_.ResizeGuard) return;
+  game_.ResizeGuard = true;
+  UpdateOuterSizeFromClient();
+  const int last = game_.WindowRecord.LastWindowState;
+  if (state == 2) HideTableAreas(gin::Mode800);
+  if (state != last && (state == 1 || last == 1)) {
+    game_.WindowRecord.LastWindowState = state;
+  } else if (!game_.AutoPlayRunning && (state == 0 || state == 2)) {
+    HideTableAreas(gin::Mode800);
+    const bool layout = game_.LayoutInProgress;
+    game_.LayoutInProgress = true;
+    AdjustAfterUserResize();
+    LayoutMainControls();
+    ClearMeldArea(false);
+    picStatusBar->Cls();
+    LayoutStatusBar();
+    game_.LayoutInProgress = layout;
+    RedrawWholeTable();
+    SaveOrRestoreWindowRect(1);
+    game_.WindowRecord.LastWindowState = state;
+  } else if (game_.AutoPlayRunning) {
+    // The window keeps its size while the AutoPlayer runs.
+    if (state == last) {
+      SaveOrRestoreWindowRect(2);
+    } else if (last == 2) {
+      showMaximized();
+    } else {
+      showNormal();
+    }
+  }
+  game_.ResizeGuard = false;
+}
+
+void GinTable::SaveOrRestoreWindowRect(int mode) {
+  gin::WindowRecordState& r = game_.WindowRecord;
+  const double tx = game_.TwipsPerPixelX, ty = game_.TwipsPerPixelY;
+  if (mode == 1) {
+    r.Left = pos().x() * tx;
+    r.Top = pos().y() * ty;
+    r.Width = game_.WindowWidth * tx;
+    r.Height = game_.WindowHeight * ty;
+    return;
+  }
+  if (r.Width <= 0 || r.Height <= 0) return;
+  move(static_cast<int>(CInt(r.Left / tx)), static_cast<int>(CInt(r.Top / ty)));
+  ResizeToOuter(static_cast<int>(CInt(r.Width / tx)), static_cast<int>(CInt(r.Height / ty)));
+}
+
+void GinTable::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize client = Form->size();
+  if (client == requestedClient_ || game_.LayoutInProgress) {
+    // Our own sizing: the layout has already been made for it.
+    UpdateOuterSizeFromClient();
+    ApplyAreaGeometry();
+    return;
+  }
+  requestedClient_ = client;
+  HandleMainResize(CurrentWindowState());
+}
+
+void GinTable::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !game_.LayoutInProgress) {
+    const int state = CurrentWindowState();
+    if (state != game_.WindowRecord.LastWindowState) HandleMainResize(state);
+  }
+}
+
+// ---- card sizes ----
+
+bool GinTable::ChangeCardSize(int width) {
+  const std::string file = gin::CardSheetFileFor(width);
+  const std::string path = platform::ConvertPath(platform::ProgramFolder(), file);
+  if (!file.empty() && platform::FileExists(path) && LoadCardImages(width, path)) {
+    gin::SetCardSizeFlagsAndAllow(game_, gin::CardSizeCodeFor(width));
+    HideTableAreas(gin::Mode803);
+    return true;
+  }
+  RingBell();
+  ShowMessageDialog("Cannot find file: " + path, 3, "OK", "", "", "", 1,
+                    std::string(Title) + " " + "Cannot Change Card Size");
+  return false;
+}
+
+bool GinTable::LoadCardImages(int width, const std::string& file) {
+  // A sheet that cannot be read counts as missing: the caller reports it and keeps the old one.
+  std::string error;
+  const auto picture = LoadPicture(file, &error);
+  if (!picture) return false;
+  if (game_.CardImagesLoadedOnce) gin::SetCardMetrics(game_, width);
+  const int w = game_.CardWidth, h = game_.CardHeight;
+  CardImages = MakeBackingImage(gin::SheetColumns * w + 2, gin::SheetRows * h + 2, qRgb(255, 255, 255));
+  BitBlt(CardImages, 0, 0, CardImages.width(), CardImages.height(), *picture, 0, 0, RasterOp::Copy);
+  DoEvents();
+  const int standardBack = std::clamp(game_.PrefCardPicture, 1, 6);
+  BitBlt(CardImages, gin::CustomBackColumn * w, gin::SpecialRow * h, w, h, CardImages,
+         (standardBack + 1) * w, gin::SpecialRow * h, RasterOp::Copy);
+  game_.DiscardStep = 0;
+  gin::InitCardSpacing(game_);
+  if (game_.CardImagesLoadedOnce) {
+    RescaleFontsForCardSize(gin::GetFontSizeClass(width), gin::GetFontSizeClass(game_.WindowRecord.LastCardWidth));
+    game_.WindowRecord.LastCardWidth = width;
+    if (game_.PrefCardPicture > 6) LoadCustomCardBack();
+  } else {
+    game_.MeldArea.Height = game_.Table.Top + game_.Table.Height - game_.MeldArea.Top - 1;
+  }
+  game_.CardImagesLoadedOnce = true;
+  return true;
+}
+
+void GinTable::AutoSelectCardSize(int h) {
+  const int width = gin::AutoSelectCardSize(game_, h);
+  if (width != game_.CardWidth || !game_.CardImagesLoadedOnce) ChangeCardSize(width);
+}
+
+void GinTable::RescaleFontsForCardSize(int newClass, int oldClass) {
+  const double factor = gin::FontRescaleFactor(newClass, oldClass);
+  gin::SetCardMetrics(game_, game_.CardWidth);
+  gin::InitStaggerOffsets(game_);
+  const bool hadFont = !game_.StatusFontName.empty();
+  if (!gin::RescaleStatusFont(game_, factor, IsFontUsable("Small Fonts")) && hadFont) {
+    QApplication::beep();
+    ShowMessageDialog(
+        "To correctly adjust font sizes for good appearance at your resolution setting,\n"
+        "Gin Rummy needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
+        "Because either or both of these have been removed from your system,\n"
+        "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
+        "Please rectify the installation of these fonts for proper display of text.",
+        1, "OK", "", "", "", 1, "Gin Rummy Error - Cannot adjust font");
+  }
+  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
+  Form->setFont(font);
+  picStatusBar->setFont(font);
+  picScoresheet->setFont(font);
+  picRules->setFont(font);
+  LayoutMainControls();
+}
+
+void GinTable::LoadCustomCardBack() {
+  const int w = game_.CardDrawWidth, h = game_.CardHeight;
+  picFloatCard->SetAreaGeometry(picFloatCard->x(), picFloatCard->y(), w, h);
+  const auto picture = LoadPicture(ResolvePicturePath(game_.PrefCustomCardFile));
+  if (!picture) return;  // the custom cell keeps the standard back
+  QImage back = MakeBackingImage(w, h, qRgb(255, 255, 255));
+  StretchBlt(back, 0, 0, w, h, *picture, 0, 0, picture->width(), picture->height());
+  FrameCardPicture(back, w, h, qRgb(0x80, 0x80, 0x80));
+  BitBlt(CardImages, gin::CustomBackColumn * game_.CardWidth, gin::SpecialRow * h, w, h, back, 0, 0, RasterOp::Copy);
+}
+
+void GinTable::FrameCardPicture(QImage& area, int width, int height, QRgb colour) {
+  const QRgb black = qRgb(0, 0, 0);
+  FillRect(area, 0, 0, width, 1, black);
+  FillRect(area, 0, height - 1, width, 1, black);
+  FillRect(area, 0, 0, 1, height, black);
+  FillRect(area, width - 1, 0, 1, height, black);
+  if (!game_.PrefTrueCorners) return;
+  const int xs[2] = {0, width - 1}, ys[2] = {0, height - 1};
+  for (int cx = 0; cx < 2; ++cx)
+    for (int cy = 0; cy < 2; ++cy) {
+      const int x = xs[cx], y = ys[cy], dx = cx == 0 ? 1 : -1, dy = cy == 0 ? 1 : -1;
+      SetPixel(area, x, y, colour);
+      SetPixel(area, x + dx, y, colour);
+      SetPixel(area, x, y + dy, colour);
+      SetPixel(area, x + dx, y + dy, black);
+    }
+}
+
+// ---- controls ----
+
+void GinTable::ApplyAreaGeometry() {
+  auto place = [](PictureArea* a, const gin::AreaRect& r) { a->SetAreaGeometry(r.Left, r.Top, r.Width, r.Height); };
+  place(Table, game_.Table);
+  place(DeckBox, game_.DeckBox);
+  place(DiscardArea, game_.DiscardArea);
+  game_.MeldArea.Width = game_.MeldAreaWidth;
+  place(MeldArea, game_.MeldArea);
+  place(PlayerArea, game_.PlayerArea);
+  place(OpponentArea, game_.OpponentArea);
+  place(picStatusBar, game_.StatusBar);
+  place(picScoresheet, game_.Scoresheet);
+  place(picRules, game_.Rules);
+  place(picBanner[0], game_.Banner[0]);
+  place(picBanner[1], game_.Banner[1]);
+  Form->SetAreaGeometry(0, 0, Form->width(), Form->height());
+}
+
+void GinTable::LayoutMainControls() {
+  gin::LayoutMainControls(game_);
+  LayoutStatusBar();
+  ApplyAreaGeometry();
+  DrawBevel(Table, false, false);
+  ClearDiscardArea(false);
+  ClearMeldArea(false);
+  LayoutSidePanels();
+}
+
+void GinTable::LayoutSidePanels() {
+  gin::LayoutSidePanels(game_);
+  ApplyAreaGeometry();
+  ClearScoresheetPanel();
+  ResizeScoresheetForRule(gin::Mode803);
+}
+
+void GinTable::LayoutOpponentArea() {
+  gin::LayoutOpponentArea(game_);
+  ApplyAreaGeometry();
+}
+
+void GinTable::ShowScoresheetAndBars(bool visible) {
+  if (game_.LayoutInProgress) return;
+  if (!visible) {
+    game_.WindowRecord.ScoresheetWasVisible = picScoresheet->isVisible();
+    picScoresheet->Cls();
+  }
+  picScoresheet->setVisible(visible);
+  picStatusBar->setVisible(visible);
+  for (auto* b : picBanner) b->setVisible(visible && !game_.PrefTitlebarScores && !game_.PrefStatusScores);
+}
+
+void GinTable::ClearScoresheetPanel() {
+  picScoresheet->Cls();
+  DrawBevel(picScoresheet, true, false);
+  picScoresheet->Refresh();
+}
+
+void GinTable::HideTableAreas(int mode) {
+  if (mode == gin::Mode800) {
+    RepaintMainBackground();
+    picStatusBar->Cls();
+    picStatusBar->hide();
+  }
+  picScoresheet->Cls();
+  picScoresheet->hide();
+  picRules->hide();
+  for (auto* b : picBanner) b->hide();
+  for (PictureArea* a : {OpponentArea, PlayerArea, MeldArea, DiscardArea, DeckBox, Table}) {
+    a->Cls();
+    a->hide();
+  }
+}
+
+void GinTable::RedrawWholeTable() {
+  if (game_.LayoutInProgress) return;
+  ClearScoresheetPanel();
+  ShowPlayerBanner();
+  ApplyTableEffect(gin::Mode803, -1, -1);
+  Form->Refresh();
+  ApplyMatEffect();
+  ClearDeckBox();
+  DrawStockNormal();
+  DrawStatusField(15);
+  RedrawRoundAndTurn();
+  RedrawStatusBar(false);
+  DrawScoresheet(gin::Mode800);
+  picScoresheet->show();
+  DrawRulesPanel();
+  picRules->show();
+  Table->show();
+  if (!game_.NoRoundRunning) {
+    const int pile = (game_.DiscardCount - 1) * game_.DiscardStep + game_.CardDrawWidth;
+    game_.DiscardArea.Width = std::min(pile, game_.Table.Width - 2);
+    ApplyAreaGeometry();
+    DrawDiscardPile();
+    LayoutPlayerHand();
+    DrawPlayerHand();
+    DrawOpponentHand(true);
+    game_.MeldColumnPitch = game_.CardDrawWidth;
+    if (game_.MeldCount > 0) {
+      gin::FitMeldColumns(game_);
+      SetMeldAreaWidth(game_.MeldAreaWidth);
+      RedrawMelds(gin::Mode800);
+    }
+  }
+  if (game_.WaitingForStart) {
+    DrawStockNormal();
+    Say("Press button to start.");
+  }
+}
+
+void GinTable::ApplyDialogPanelStyle(QWidget* control) {
+  QPalette pal = control->palette();
+  pal.setColor(QPalette::Window, QColor::fromRgb(FromStoredColour(game_.PrefDialogBackColor)));
+  control->setAutoFillBackground(true);
+  control->setPalette(pal);
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setFrameShape(QFrame::NoFrame);
+}
+
+int GinTable::CentreDialogOnTable(double width, double twipsPerPixel) {
+  const double left = pos().x() * game_.TwipsPerPixelX;
+  return gin::CentreDialogOnTable(game_, width, twipsPerPixel, left);
+}
+
+int GinTable::DialogTopTwips(double height) {
+  return gin::DialogTop(game_, height, pos().y() * game_.TwipsPerPixelY, game_.WindowHeight * game_.TwipsPerPixelY);
+}
+
+// ---- backgrounds ----
+
+void GinTable::ApplyTableEffect(int mode, int width, int height) {
+  if (width < 0) width = Form->width();
+  if (height < 0) height = Form->height();
+  if (!game_.PrefTableEffect) {
+    picBackground = QImage();
+    game_.TableEffectLoaded = false;
+    RepaintMainBackground();
+    Form->Refresh();
+  } else if (game_.TableEffectLoaded && !picBackground.isNull()) {
+    TileBackgroundOnMain(0, 0, width, height);
+  } else {
+    const std::string file = ResolvePicturePath(game_.PrefTableEffectFile);
+    const auto picture = LoadPicture(file);
+    if (!picture) {
+      RingBell();
+      ShowMessageDialog("Can no longer find file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "", 1,
+                        "Missing Main Effect File");
+      game_.PrefTableEffect = false;
+      RepaintMainBackground();
+    } else {
+      picBackground = *picture;
+      DoEvents();
+      game_.TableEffectLoaded = true;
+      TileBackgroundOnMain(0, 0, Form->width(), Form->height());
+    }
+  }
+  ClearDeckBox();
+  if (game_.DeckBoxVisible) DrawStockNormal();
+  if (mode == gin::Mode800 && !game_.NoRoundRunning) {
+    ClearPlayerArea(false);
+    ClearOpponentArea();
+    LayoutPlayerHand();
+    DrawPlayerHand();
+    DrawOpponentHand(true);
+  }
+}
+
+void GinTable::ApplyMatEffect() {
+  if (game_.PrefMatEffect) {
+    if (!game_.MatEffectLoaded || picTablecloth.isNull()) {
+      const std::string file = ResolvePicturePath(game_.PrefMatEffectFile);
+      const auto picture = LoadPicture(file);
+      if (!picture) {
+        game_.PrefMatEffect = false;
+        ShowMessageDialog("Can no longer find  file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "",
+                          1, "Missing Table Effect File");
+        ApplyMatEffect();
+        return;
+      }
+      picTablecloth = *picture;
+      game_.MatEffectLoaded = true;
+    }
+    TileMatOnTable(0, 0, Table->width(), Table->height());
+    DrawBevel(Table, false, false);
+  } else {
+    picTablecloth = QImage();
+    game_.MatEffectLoaded = false;
+    DrawBevel(Table, false, true);
+  }
+  Table->Refresh();
+}
+
+void GinTable::RepaintMainBackground() {
+  Form->SetBackColor(TableColour());
+  if (game_.PrefTableEffect && !picBackground.isNull())
+    TileBackgroundOnMain(0, 0, Form->width(), Form->height());
+  else
+    Form->Cls();
+  Form->Refresh();
+}
+
+void GinTable::TileBackgroundOnMain(int x, int y, int width, int height) {
+  TilePictureInto(Form, x, y, width, height, picBackground);
+}
+
+void GinTable::TileMatOnTable(int x, int y, int width, int height) {
+  TilePictureInto(Table, x, y, width, height, picTablecloth);
+}
+
+void GinTable::TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source) {
+  if (source.isNull() || width <= 0 || height <= 0) return;
+  // The pattern runs on across the controls: the window's own areas count from its corner,
+  // the areas on the mat from the mat's.
+  const bool onMat = OnMat(target);
+  const int originX = onMat ? Table->x() : 0, originY = onMat ? Table->y() : 0;
+  const int targetLeft = target == Form ? 0 : target->x();
+  const int targetTop = target == Form ? 0 : target->y();
+  const int sw = source.width(), sh = source.height();
+  QImage& image = target->Image();
+  int sy = gin::TileSourceOffset(y, targetTop, originY, sh);
+  for (int ty = y; ty < y + height;) {
+    const int rowHeight = std::min(sh - sy, y + height - ty);
+    int sx = gin::TileSourceOffset(x, targetLeft, originX, sw);
+    for (int tx = x; tx < x + width;) {
+      const int tileWidth = std::min(sw - sx, x + width - tx);
+      BitBlt(image, tx, ty, tileWidth, rowHeight, source, sx, sy, RasterOp::Copy);
+      tx += tileWidth;
+      sx = 0;
+    }
+    ty += rowHeight;
+    sy = 0;
+  }
+}
+
+void GinTable::ClearDeckBox() {
+  const QRect box = DeckBox->geometry();
+  if (Table->isVisible() && Table->geometry().contains(box)) {
+    DeckBox->SetBackColor(MatColour());
+    if (game_.PrefMatEffect && !picTablecloth.isNull()) {
+      // On the mat: the mat's picture, counted from the mat's corner.
+      const int sw = picTablecloth.width(), sh = picTablecloth.height();
+      QImage& image = DeckBox->Image();
+      int sy = gin::TileSourceOffset(0, box.top(), Table->y(), sh);
+      for (int ty = 0; ty < box.height();) {
+        const int rh = std::min(sh - sy, box.height() - ty);
+        int sx = gin::TileSourceOffset(0, box.left(), Table->x(), sw);
+        for (int tx = 0; tx < box.width();) {
+          const int tw = std::min(sw - sx, box.width() - tx);
+          BitBlt(image, tx, ty, tw, rh, picTablecloth, sx, sy, RasterOp::Copy);
+          tx += tw;
+          sx = 0;
+        }
+        ty += rh;
+        sy = 0;
+      }
+      return;
+    }
+    DeckBox->Cls();
+    return;
+  }
+  DeckBox->SetBackColor(TableColour());
+  if (game_.PrefTableEffect && !picBackground.isNull())
+    TilePictureInto(DeckBox, 0, 0, DeckBox->width(), DeckBox->height(), picBackground);
+  else
+    DeckBox->Cls();
+}
+
+void GinTable::ClearMeldArea(bool refresh) {
+  MeldArea->SetBackColor(MatColour());
+  if (game_.PrefMatEffect && !picTablecloth.isNull())
+    TilePictureInto(MeldArea, 0, 0, MeldArea->width(), MeldArea->height(), picTablecloth);
+  else
+    MeldArea->Cls();
+  if (refresh) MeldArea->Refresh();
+}
+
+void GinTable::ClearDiscardArea(bool refresh) {
+  DiscardArea->SetBackColor(MatColour());
+  if (game_.PrefMatEffect && !picTablecloth.isNull())
+    TilePictureInto(DiscardArea, 0, 0, DiscardArea->width(), DiscardArea->height(), picTablecloth);
+  else
+    DiscardArea->Cls();
+  if (refresh) DiscardArea->Refresh();
+}
+
+void GinTable::DrawBevel(PictureArea* box, bool sunken, bool clear) {
+  QImage& img = box->Image();
+  const int w = img.width() - 1, h = img.height() - 1;
+  if (clear) box->Cls();
+  if (game_.PrefNo3D) {
+    const QRgb black = qRgb(0, 0, 0);
+    FillRect(img, 0, 0, w + 1, 1, black);
+    FillRect(img, 0, h, w + 1, 1, black);
+    FillRect(img, 0, 0, 1, h + 1, black);
+    FillRect(img, w, 0, 1, h + 1, black);
+  } else {
+    const QRgb light = sunken ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    const QRgb dark = sunken ? qRgb(255, 255, 255) : qRgb(96, 96, 96);
+    FillRect(img, 0, 0, w + 1, 1, light);
+    FillRect(img, 0, 0, 1, h + 1, light);
+    FillRect(img, 0, h, w + 1, 1, dark);
+    FillRect(img, w, 0, 1, h + 1, dark);
+  }
+  box->Refresh();
+}
+
+// ---- messages ----
+
+int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::string& button1,
+                                const std::string& button2, const std::string& button3, const std::string& button4,
+                                int defaultButton, const std::string& title) {
+  std::string text = textIn;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
+  if (game_.MessageBoxOpen) return 0;
+  game_.MessageBoxOpen = true;
+  std::array<std::string, 4> captions{button1, button2, button3, button4};
+  // A box needs a button to close it.
+  if (button1.empty() && button2.empty() && button3.empty() && button4.empty()) captions[0] = "OK";
+  const QString qtext = QString::fromStdString(text);
+  const MessageBoxGeometry g = ComputeMessageBoxGeometry(TextWidth(font, qtext), TextHeight(font, qtext), icon,
+                                                         captions, game_.TwipsPerPixelY);
+  MessageDialog dialog(this);
+  dialog.setFont(font);
+  dialog.setWindowTitle(QString::fromStdString(title));
+  const gin::SystemMetrics& m = game_.Metrics;
+  dialog.setFixedSize(g.Width - 2 * m.FrameX, g.Height - 2 * m.FrameY - m.Caption);
+  dialog.Label1->setFont(font);
+  dialog.Label1->setText(qtext);
+  dialog.Label1->setGeometry(g.LabelX, g.LabelY, g.LabelWidth, g.LabelHeight);
+  dialog.Image2->setGeometry(g.IconX, g.IconY, 32, 32);
+  dialog.Image2->setPixmap(style()->standardIcon(icon == 2 || icon == 5 ? QStyle::SP_MessageBoxQuestion
+                                                 : icon == 3             ? QStyle::SP_MessageBoxWarning
+                                                 : icon == 4             ? QStyle::SP_MessageBoxCritical
+                                                                         : QStyle::SP_MessageBoxInformation)
+                               .pixmap(32, 32));
+  int shown = 0;
+  for (int i = 0; i < 4; ++i) {
+    QPushButton* b = dialog.Command1[i];
+    b->setFont(font);
+    b->setVisible(!captions[i].empty());
+    b->setText(QString::fromStdString(captions[i]));
+    b->setGeometry(g.ButtonX[i], g.ButtonsY, MessageButtonWidth, MessageButtonHeight);
+    if (!captions[i].empty()) ++shown;
+  }
+  const int def = std::clamp(defaultButton, 1, std::max(1, shown)) - 1;
+  dialog.Command1[def]->setDefault(true);
+  const double tx = game_.TwipsPerPixelX, ty = game_.TwipsPerPixelY;
+  const int left = static_cast<int>(CInt(CentreDialogOnTable(g.Width * tx, tx) / tx));
+  const int top = static_cast<int>(CInt(DialogTopTwips(g.Height * ty) / ty));
+  dialog.move(left, top);
+  if (text == "Are You Sure?") game_.PendingSpeech = "Are You Sure?";
+
+  int savedPointer = 0;
+  dialog.onActivate = [&] {
+    EndStatusButtonHover();
+    QPalette pal = dialog.Label1->palette();
+    const QColor back = QColor::fromRgb(FromStoredColour(game_.PrefDialogBackColor));
+    pal.setColor(QPalette::Window, back);
+    dialog.Label1->setAutoFillBackground(true);
+    dialog.Label1->setPalette(pal);
+    dialog.Label1->setFrameShape(dialog.palette().color(QPalette::Window) != back ? QFrame::Box : QFrame::NoFrame);
+    dialog.Command1[def]->setFocus();
+    if (game_.PrefAutoDialog)
+      MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
+    savedPointer = PointerShapeKind();
+    SetPointerShape(0);
+    Say(game_.PendingSpeech);
+  };
+  dialog.onAssist = [&] {
+    game_.NestedDialogOpen = true;
+    ShowAssistWindow();
+    game_.NestedDialogOpen = false;
+    if (game_.PrefAutoDialog)
+      MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
+  };
+  dialog.onScores = [&] {
+    game_.CommandBusy = true;
+    SetMousePointer(11);
+    game_.NestedDialogOpen = true;
+    ShowScoreboard(game_.AutoPlayRunning ? 1 : 2);
+    game_.CommandBusy = false;
+    game_.NestedDialogOpen = false;
+    if (game_.PrefAutoDialog)
+      MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
+  };
+  dialog.onClosed = [&](int) {
+    if (savedPointer >= 0) SetPointerShape(savedPointer);
+    if (!game_.NestedDialogOpen) ReturnCursorToPlay();
+  };
+  dialog.exec();
+  game_.MessageBoxOpen = false;
+  return dialog.MessageResult;
+}
+
+void GinTable::ShowAssistWindow() {
+  const AssistTexts t = AssistWindowTexts(game_);
+  AssistWindow wizard(t.Caption, t.First, t.Second, game_.PrefSpeakToMe, this);
+  const double tx = game_.TwipsPerPixelX, ty = game_.TwipsPerPixelY;
+  const gin::SystemMetrics& m = game_.Metrics;
+  const int outerW = wizard.width() + 2 * m.FrameX, outerH = wizard.height() + 2 * m.FrameY + m.Caption;
+  wizard.move(static_cast<int>(CInt(CentreDialogOnTable(outerW * tx, tx) / tx)),
+              static_cast<int>(CInt(DialogTopTwips(outerH * ty) / ty)));
+  ApplyDialogPanelStyle(wizard.Label1);
+  ApplyDialogPanelStyle(wizard.Label2);
+  if (game_.PrefAutoDialog && !game_.AutoPlayRunning)
+    MovePointerTo(wizard.OK->mapToGlobal(wizard.OK->rect().center()));
+  wizard.onActivate = [this] {
+    EndStatusButtonHover();
+    Say("These are your options.");
+  };
+  wizard.onReadIt = [this, &t] { Say(t.First + ". . . ." + t.Second); };
+  wizard.onOk = [this] {
+    if (!game_.NestedDialogOpen) ReturnCursorToPlay();
+  };
+  wizard.exec();
+}
+
+void GinTable::ShowActionMessage(int code) {
+  if (code == 0) {
+    if (!game_.ErrorMessage.empty()) {
+      if (!PreferencesVisible()) RepostLastStatus();
+      game_.ErrorMessage.clear();
+    }
+    // A clear keeps the code shown last, so repeating the same refusal does not ring again.
+    return;
+  }
+  const int resolved = ResolveActionCode(game_, code);
+  if (ActionMessageRings(game_, resolved)) RingBell();
+  game_.PendingSpeech = game_.PrefSpeakToMe ? SpokenActionMessage(game_, code) : std::string();
+  const std::string second = code == 1 ? "" : "Assist";
+  const std::string text = ActionMessageText(game_, resolved);
+  if (!text.empty()) game_.ErrorMessage = text;
+  game_.LastActionCode = resolved;
+  if (game_.PrefDisplayErrorBox) {
+    if (game_.MeldDropState == 3) {
+      RedrawPlayerHandPart(game_.LastTouchedSlot, false, true);
+      RefreshPlayerArea();
+    }
+    ShowMessageDialog(game_.ErrorMessage, 1, "OK", second, "", "", 1, std::string("You") + " " + "Can't Do That");
+    game_.ErrorMessage.clear();
+    return;
+  }
+  DrawStatusField(11);
+  Say(game_.PendingSpeech);
+}
+
+void GinTable::DrawStatusField(int id) {
+  // The message field only, until the status bar draws its own fields and buttons.
+  if (id != 10 && id != 11) return;
+  QImage& bar = picStatusBar->Image();
+  const int left = 3, width = std::max(0, bar.width() / 2 - left);
+  FillRect(bar, left, 2, width, bar.height() - 4, StatusBarGrey);
+  const bool error = id == 11 && !game_.ErrorMessage.empty();
+  if (error) FillRect(bar, left, 2, width, bar.height() - 4, FromStoredColour(game_.PrefErrorBackColor));
+  const std::string& text = error ? game_.ErrorMessage : game_.StatusMessage;
+  DrawText(bar, left + 4, 3, QString::fromStdString(text), MakeFont(game_.StatusFontName, game_.StatusFontSize),
+           error ? FromStoredColour(game_.PrefErrorTextColor) : qRgb(0, 0, 0));
+  picStatusBar->Refresh();
+}
+
+void GinTable::RedrawStatusBar(bool clear) {
+  if (game_.LayoutInProgress) return;
+  if (clear) picStatusBar->Cls();
+  picStatusBar->Cls();
+  DrawBevel(picStatusBar, false, false);
+  DrawStatusField(game_.ErrorMessage.empty() ? 10 : 11);
+  picStatusBar->show();
+}
+
+void GinTable::RingBell() { QApplication::beep(); }
+
+void GinTable::Pause(int ms) {
+  platform::forms::Pause(ms, [this] { return gin::AutoPlayStopRequested(game_); });
+}
+
+void GinTable::DoEvents() { platform::forms::DoEvents(); }
+
+}  // namespace table

@@ -1,0 +1,120 @@
+// gin-selfplay: plays whole gin rummy games headless, the turn planner for the player (through
+// the same moves as the mouse) against the computer opponent, and checks the table after every
+// move. A development tool and the engine's benchmark.
+//
+//   gin-selfplay --games N --seed S --player-skill A --opponent-skill B
+//                [--rule standard|hollywood|series] [--jobs J]
+//                [--oklahoma] [--no-double-spade] [--double-gin] [--ace-high] [--layoff-on-gin]
+//                [--rank-melds] [--run-melds] [--must-gin] [--single-suit] [--animation]
+//
+// Skills are 0 (Carefree) to 5 (Master). On a breach it prints the game, its seed and the move
+// and exits with status 1; otherwise its last line is the run's totals.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+
+#include "tools/gin_selfplay.h"
+
+namespace {
+
+int Usage(const std::string& problem) {
+  std::cerr << "gin-selfplay: " << problem << "\n"
+            << "usage: gin-selfplay --games N --seed S --player-skill A --opponent-skill B\n"
+            << "                    [--rule standard|hollywood|series] [--jobs J] [--oklahoma]\n"
+            << "                    [--no-double-spade] [--double-gin] [--ace-high] [--layoff-on-gin]\n"
+            << "                    [--rank-melds] [--run-melds] [--must-gin] [--single-suit] [--animation]\n";
+  return 2;
+}
+
+bool ParseNumber(const std::string& text, long long lo, long long hi, long long& value) {
+  if (text.empty()) return false;
+  char* end = nullptr;
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  if (end == nullptr || *end != '\0' || v < lo || v > hi) return false;
+  value = v;
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  gin::selfplay::Options options;
+  bool haveGames = false, haveSeed = false, havePlayer = false, haveOpponent = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    auto value = [&](const char* name) -> std::string {
+      if (i + 1 >= argc) return std::string("\x01") + name;
+      return argv[++i];
+    };
+    long long n = 0;
+    if (arg == "--games") {
+      if (!ParseNumber(value("--games"), 0, 100000000, n)) return Usage("--games takes a number of games");
+      options.games = static_cast<int>(n);
+      haveGames = true;
+    } else if (arg == "--seed") {
+      const std::string text = value("--seed");
+      char* end = nullptr;
+      const unsigned long long s = std::strtoull(text.c_str(), &end, 10);
+      if (text.empty() || end == nullptr || *end != '\0') return Usage("--seed takes a whole number");
+      options.seed = s;
+      haveSeed = true;
+    } else if (arg == "--player-skill") {
+      if (!ParseNumber(value("--player-skill"), 0, 5, n)) return Usage("--player-skill takes 0 to 5");
+      options.playerSkill = static_cast<int>(n);
+      havePlayer = true;
+    } else if (arg == "--opponent-skill") {
+      if (!ParseNumber(value("--opponent-skill"), 0, 5, n)) return Usage("--opponent-skill takes 0 to 5");
+      options.opponentSkill = static_cast<int>(n);
+      haveOpponent = true;
+    } else if (arg == "--rule") {
+      const std::string rule = value("--rule");
+      if (rule == "standard") options.rule = 0;
+      else if (rule == "hollywood") options.rule = 1;
+      else if (rule == "series") options.rule = 2;
+      else return Usage("--rule takes standard, hollywood or series");
+    } else if (arg == "--jobs") {
+      if (!ParseNumber(value("--jobs"), 1, 1024, n)) return Usage("--jobs takes 1 to 1024");
+      options.jobs = static_cast<int>(n);
+    } else if (arg == "--oklahoma") {
+      options.oklahoma = true;
+    } else if (arg == "--no-double-spade") {
+      options.doubleSpade = false;
+    } else if (arg == "--double-gin") {
+      options.doubleGin = true;
+    } else if (arg == "--ace-high") {
+      options.aceHigh = true;
+    } else if (arg == "--layoff-on-gin") {
+      options.layoffOnGin = true;
+    } else if (arg == "--rank-melds") {
+      options.rankMeldsOnly = true;
+    } else if (arg == "--run-melds") {
+      options.runMeldsOnly = true;
+    } else if (arg == "--must-gin") {
+      options.mustGin = true;
+    } else if (arg == "--single-suit") {
+      options.singleSuit = true;
+    } else if (arg == "--animation") {
+      options.animation = true;
+    } else {
+      return Usage("unknown argument " + arg);
+    }
+  }
+  if (!haveGames || !haveSeed || !havePlayer || !haveOpponent)
+    return Usage("--games, --seed, --player-skill and --opponent-skill are required");
+  if (options.rankMeldsOnly && options.runMeldsOnly) return Usage("--rank-melds and --run-melds exclude each other");
+
+  const auto start = std::chrono::steady_clock::now();
+  const gin::selfplay::Totals totals = gin::selfplay::Run(options);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  if (!totals.breach.empty()) {
+    std::cout << totals.breach << std::endl;
+    return 1;
+  }
+  std::cerr << "time=" << seconds << "s games_per_second=" << (seconds > 0 ? totals.games / seconds : 0.0) << "\n";
+  std::printf("signature=%016llx\n", static_cast<unsigned long long>(totals.signature));
+  std::cout << gin::selfplay::SummaryLine(totals) << std::endl;
+  return 0;
+}

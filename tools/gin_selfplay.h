@@ -1,0 +1,364 @@
+// The core of the headless gin rummy self-play driver (tools/gin_selfplay.cpp), shared with its
+// tests: whole games between the turn planner playing the player's hand through the same
+// player-action entries the mouse uses (the AutoPlayer's loop) and the computer opponent,
+// with every prompt answered as the AutoPlayer answers it. After every move it checks that the
+// 52 cards are conserved and unique, that hand counts agree with slots and gaps, that every
+// complete table meld is a valid set or run, and that no side goes down above the knock limit.
+//
+// Each game runs on its own state object, seeded from the run's seed and the game's number, so
+// the totals of a run do not depend on how many threads share the games.
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "gin/assistant.h"
+#include "gin/card_text.h"
+#include "gin/cards.h"
+#include "gin/game.h"
+#include "gin/round.h"
+#include "gin/score_columns.h"
+#include "gin/scoring.h"
+#include "gin/table_ops.h"
+#include "platform/runtime/clock.h"
+
+namespace gin::selfplay {
+
+// What a run plays.
+struct Options {
+  int games = 1;
+  std::uint64_t seed = 1;
+  int playerSkill = 3;    // 0 Carefree .. 5 Master
+  int opponentSkill = 3;
+  int rule = 0;           // 0 Standard, 1 Hollywood, 2 Series
+  int jobs = 1;
+  // Rule variations.
+  bool oklahoma = false;
+  bool doubleSpade = true;
+  bool doubleGin = false;
+  bool aceHigh = false;
+  bool layoffOnGin = false;
+  bool rankMeldsOnly = false;
+  bool runMeldsOnly = false;
+  bool mustGin = false;
+  bool singleSuit = false;
+  bool animation = false;  // exercise the card-by-card paths of the window's moves
+  // Limits that turn a hang into a reported fault.
+  int maxStepsPerGame = 20000;
+};
+
+// What one game came to.
+struct GameResult {
+  bool played = false;
+  int rounds = 0;
+  int playerPoints = 0;
+  int opponentPoints = 0;
+  std::uint64_t signature = 0;
+  std::string breach;  // empty when every check held
+};
+
+// What a run came to.
+struct Totals {
+  int games = 0;
+  int rounds = 0;
+  int playerGames = 0;
+  int opponentGames = 0;
+  long long playerPoints = 0;
+  long long opponentPoints = 0;
+  std::uint64_t signature = 0;
+  std::string breach;  // the first breach (lowest game number), with its game, seed and move
+  bool operator==(const Totals&) const = default;
+};
+
+inline std::uint64_t Mix(std::uint64_t x) {
+  x += 0x9E3779B97F4A7C15ull;
+  x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+  x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+  return x ^ (x >> 31);
+}
+
+inline std::uint64_t GameSeed(std::uint64_t runSeed, int gameIndex) {
+  return Mix(runSeed ^ Mix(static_cast<std::uint64_t>(gameIndex) + 1));
+}
+
+// A complete meld (3 cards or more) on the table is a set of one rank in distinct suits, or a
+// run of one suit in consecutive ranks kept from high to low (an ace low at the bottom of a
+// kind-4 run, high at the top of a kind-5 run).
+inline std::string CheckTableMeld(const TableMeld& meld) {
+  if (meld.Count < 3) return "";
+  if (meld.Count > MaxMeldCards) return "too many cards";
+  if (meld.Kind == KindSet) {
+    if (meld.Count > 4) return "a set of more than four cards";
+    bool suitSeen[5] = {};
+    const int rank = GetCardRank(meld.Cards[1]);
+    for (int i = 1; i <= meld.Count; ++i) {
+      const int card = meld.Cards[i];
+      if (GetCardRank(card) != rank) return "a set of mixed ranks";
+      const int suit = GetCardSuit(card);
+      if (suit < 1 || suit > 4 || suitSeen[suit]) return "a set with a suit twice";
+      suitSeen[suit] = true;
+    }
+    return "";
+  }
+  if (meld.Kind != KindLowAceRun && meld.Kind != KindRun) return "unknown meld kind";
+  const int suit = GetCardSuit(meld.Cards[1]);
+  int previous = 0;
+  for (int i = 1; i <= meld.Count; ++i) {
+    const int card = meld.Cards[i];
+    if (GetCardSuit(card) != suit) return "a run of mixed suits";
+    int rank = GetCardRank(card);
+    if (rank == 1 && meld.Kind == KindRun) rank = 14;
+    if (i > 1 && rank != previous - 1) return "a run with a break";
+    previous = rank;
+  }
+  return "";
+}
+
+// The effects interface of a headless game: silent, answering every question with its default
+// button (the AutoPlayer is never asked), and checking the table after every move.
+class CheckingOps : public TableOps {
+ public:
+  Game* game = nullptr;
+  bool autoPlayChecked = true;
+  bool stopAfterGame = true;
+  std::string breach;
+  std::string lastMove;
+  long moves = 0;
+  std::uint64_t signature = 0;
+  int gamesFinished = 0;
+  int lastPlayerTotal = 0;
+  int lastOpponentTotal = 0;
+  int lastRounds = 0;
+
+  bool IsAutoPlayChecked() override { return autoPlayChecked; }
+  int ShowMessageDialog(const std::string&, int, const std::string&, const std::string&, const std::string&,
+                        const std::string&, int defaultButton, const std::string&) override {
+    return defaultButton;
+  }
+
+  void DrawDiscardTop() override { AfterMove("discard"); }
+  void RedrawDiscardPile(int) override { AfterMove("take from the pile"); }
+  void DrawStockNormal() override { AfterMove("stock"); }
+  void DrawMeldColumn(int meld) override { AfterMove("meld " + std::to_string(meld)); }
+  void PlaySoundFile(const std::string& path, bool, bool) override {
+    if (game != nullptr && (path == game->PrefSoundRoundWin || path == game->PrefSoundRoundLose)) RoundEnds();
+  }
+  void AppendGameToTempFile(int, long, int playerTotal, int opponentTotal) override {
+    ++gamesFinished;
+    lastPlayerTotal = playerTotal;
+    lastOpponentTotal = opponentTotal;
+    lastRounds = game->RoundCount;
+    Sign(0x6A6Du, playerTotal, opponentTotal, game->RoundCount);
+    // One game per state object: the AutoPlayer is stopped before the next game is dealt.
+    if (stopAfterGame) autoPlayChecked = false;
+  }
+
+  void Sign(std::uint64_t tag, long a, long b, long c) {
+    signature = Mix(signature ^ Mix(tag + 31u * static_cast<std::uint64_t>(a) +
+                                    977u * static_cast<std::uint64_t>(b) + 7919u * static_cast<std::uint64_t>(c)));
+  }
+
+  bool Checking() const { return game != nullptr && breach.empty() && autoPlayChecked; }
+
+  void Fail(const std::string& what) {
+    if (!breach.empty()) return;
+    std::ostringstream out;
+    out << what << " after move " << moves << " (" << lastMove << "), round " << game->RoundNumber << ", turn "
+        << game->TurnNumber << ", phase " << game->TurnPhase << "\n"
+        << DescribeGame(*game);
+    breach = out.str();
+  }
+
+  void CheckTable() {
+    const std::string problems = CheckInvariants(*game);
+    if (!problems.empty()) return Fail(problems);
+    for (int m = 1; m <= game->MeldCount; ++m) {
+      const std::string wrong = CheckTableMeld(game->TableMelds[m]);
+      if (!wrong.empty()) return Fail("table meld " + std::to_string(m) + ": " + wrong);
+    }
+  }
+
+  void AfterMove(const std::string& what) {
+    if (!Checking()) return;
+    ++moves;
+    lastMove = what;
+    Sign(0x4D6Fu, game->DiscardCount > 0 ? game->DiscardPile[game->DiscardCount] : 0, game->MeldCount,
+         game->StockNext);
+    CheckTable();
+  }
+
+  // The round is being scored: the hands are final. The side that went down holds no more than
+  // the knock limit, and no meld is left unfinished.
+  void RoundEnds() {
+    if (!Checking()) return;
+    lastMove = "round end";
+    CheckTable();
+    if (!breach.empty()) return;
+    const int knocker = game->KnockState;
+    const int deadwood = knocker == SidePlayer ? SumPlayerDeadwood(*game) : SumOpponentDeadwood(*game);
+    if ((knocker == SidePlayer || knocker == SideOpponent) && deadwood > game->KnockLimit)
+      return Fail("went down with " + std::to_string(deadwood) + " points over the knock limit " +
+                  std::to_string(game->KnockLimit));
+    for (int m = 1; m <= game->MeldCount; ++m)
+      if (game->TableMelds[m].Count < 3) return Fail("an unfinished meld at the end of the round");
+    Sign(0x526Fu, knocker, SumPlayerDeadwood(*game), SumOpponentDeadwood(*game));
+  }
+};
+
+inline void ApplyOptions(Game& game, const Options& options) {
+  game.AutoPlayerSkill = options.playerSkill;
+  game.PrefOpponentSkill = options.opponentSkill;
+  game.ScoringRule = options.rule;
+  game.PrefHollywoodScoring = options.rule == 1;
+  game.PrefSeriesScoring = options.rule == 2;
+  game.PrefOklahoma = options.oklahoma;
+  game.PrefDoubleSpade = options.doubleSpade;
+  game.PrefDoubleGin = options.doubleGin;
+  game.PrefAceCanMeldHigh = options.aceHigh;
+  game.PrefLayoffOnGin = options.layoffOnGin;
+  game.PrefRankMeldsOnly = options.rankMeldsOnly;
+  game.PrefRunMeldsOnly = options.runMeldsOnly;
+  game.PrefMustGin = options.mustGin;
+  game.PrefTolbeckGin = options.singleSuit;
+  game.PrefNoAnimation = !options.animation;
+  game.PrefQuickDeal = !options.animation;
+}
+
+// One whole game, from the deal to its last round, with the AutoPlayer playing the player.
+inline GameResult PlayOneGame(const Options& options, int gameIndex) {
+  GameResult result;
+  result.played = true;
+  auto game = std::make_unique<Game>();
+  CheckingOps ops;
+  ops.game = game.get();
+  platform::FixedClock clock;
+  game->ops = &ops;
+  game->clock = &clock;
+  game->rng.Seed(GameSeed(options.seed, gameIndex));
+  ApplyOptions(*game, options);
+
+  // The AutoPlayer's set-up, then its loop.
+  game->AutoPlayRunning = true;
+  game->AutoPlayQuick = true;
+  game->AutoPlayQuiet = true;
+  game->CommandBusy = true;
+  game->GameNumber = 1;
+  game->RoundNumber = 1;
+  game->SideToMove = SidePlayer;
+  StartNewGame(*game, Mode800);
+
+  struct Progress {
+    int serial, turn, stock, pile, melds, cards;
+    bool operator==(const Progress&) const = default;
+  };
+  auto progressOf = [&] {
+    return Progress{game->RoundSerial, game->TurnNumber,    game->StockNext,
+                    game->DiscardCount, game->MeldCount, game->PlayerCardCount};
+  };
+  int idle = 0;
+  int steps = 0;
+  while (ops.autoPlayChecked && ops.breach.empty()) {
+    if (++steps > options.maxStepsPerGame) {
+      ops.Fail("the game did not end");
+      break;
+    }
+    const Progress before = progressOf();
+    game->AiSkill = game->AutoPlayerSkill;
+    SetTurnPhase(*game, game->PlayerCardCount == CardsPerHand() && game->KnockState != SideOpponent
+                            ? PhaseTakeCard
+                            : PhaseMeldOrDiscard);
+    game->SideToMove = SidePlayer;
+    ShowStatus(*game, 0);
+    game->AssistantContinues = false;
+    RunAssistant(*game);
+    if (game->AssistantContinues && ops.autoPlayChecked) {
+      SetTurnPhase(*game, PhaseMeldOrDiscard);
+      RunAssistant(*game);
+    }
+    if (!ops.Checking()) break;
+    ops.lastMove = "the player's turn";
+    ops.CheckTable();
+    if (progressOf() == before) {
+      if (++idle >= 3) ops.Fail("the player's turn makes no progress");
+    } else {
+      idle = 0;
+    }
+  }
+  if (ops.breach.empty() && ops.gamesFinished == 0) ops.Fail("the game stopped before its end");
+
+  result.rounds = ops.lastRounds;
+  result.playerPoints = ops.lastPlayerTotal;
+  result.opponentPoints = ops.lastOpponentTotal;
+  result.signature = ops.signature;
+  if (!ops.breach.empty()) {
+    std::ostringstream out;
+    out << "breach in game " << gameIndex + 1 << " (seed " << options.seed << ", game seed "
+        << GameSeed(options.seed, gameIndex) << "): " << ops.breach;
+    result.breach = out.str();
+  }
+  return result;
+}
+
+// All the games of a run, on options.jobs threads; the totals combine the games in their order.
+inline Totals Run(const Options& options) {
+  const int games = std::max(0, options.games);
+  std::vector<GameResult> results(static_cast<std::size_t>(games));
+  std::atomic<int> next{0};
+  std::atomic<bool> failed{false};
+  auto worker = [&] {
+    for (;;) {
+      const int i = next.fetch_add(1);
+      if (i >= games || failed.load()) return;
+      results[static_cast<std::size_t>(i)] = PlayOneGame(options, i);
+      if (!results[static_cast<std::size_t>(i)].breach.empty()) failed.store(true);
+    }
+  };
+  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
+  if (jobs == 1) {
+    worker();
+  } else {
+    std::vector<std::thread> threads;
+    for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
+    for (auto& t : threads) t.join();
+  }
+
+  Totals totals;
+  if (failed.load())
+    for (const GameResult& r : results)
+      if (!r.breach.empty()) {
+        totals.breach = r.breach;
+        break;
+      }
+  for (int i = 0; i < games; ++i) {
+    const GameResult& r = results[static_cast<std::size_t>(i)];
+    if (!r.played) break;  // left unplayed after another game's breach
+    if (!r.breach.empty()) {
+      totals.breach = r.breach;
+      break;
+    }
+    ++totals.games;
+    totals.rounds += r.rounds;
+    if (r.playerPoints > r.opponentPoints) ++totals.playerGames;
+    if (r.opponentPoints > r.playerPoints) ++totals.opponentGames;
+    totals.playerPoints += r.playerPoints;
+    totals.opponentPoints += r.opponentPoints;
+    totals.signature = Mix(totals.signature ^ r.signature);
+  }
+  return totals;
+}
+
+inline std::string SummaryLine(const Totals& t) {
+  std::ostringstream out;
+  out << "games=" << t.games << " rounds=" << t.rounds << " player_games=" << t.playerGames
+      << " opponent_games=" << t.opponentGames << " player_points=" << t.playerPoints
+      << " opponent_points=" << t.opponentPoints;
+  return out.str();
+}
+
+}  // namespace gin::selfplay
