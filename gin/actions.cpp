@@ -148,6 +148,7 @@ void HandIndexAt(Game& game, int mode, int button, int x, int y) {
 void HandleHandClick(Game& game, int kind, int x, int y) {
   TableOps& ops = *game.ops;
   ops.ShowActionMessage(MsgClear);
+  StoreGesture(game, kind, x, y);
   if (kind == HandClickRight && game.KnockState == SideOpponent) {
     ops.ShowActionMessage(MsgDiscardToEnd);
     ops.MoveCursorToTable();
@@ -161,7 +162,6 @@ void HandleHandClick(Game& game, int kind, int x, int y) {
     // Right of the hand: the drop concerns the card being dragged (a new set-aside group).
     game.DropSlot = game.DraggedSlot;
   }
-  StoreGesture(game, kind, x, y);
 
   if (game.DropSlot == 0) {
     if (kind != HandClickRight && x < game.PlayerHandLeft && game.DraggedSlot != 0) {

@@ -54,7 +54,12 @@ constexpr int StandardMemoryMin = 6, StandardMemoryPercent = 40;
 constexpr int ExpertMemoryMin = 9, ExpertMemoryPercent = 65;
 constexpr int ChampionMemoryMin = 12, ChampionMemoryPercent = 80;
 
-constexpr int MeldingGoesFirst = 4;  // Novice skips partial melds when turn + round is a multiple
+constexpr int MeldingGoesFirst = 4;
+
+// The first-turn question's box.
+constexpr int IconQuestion = 2;
+constexpr int ButtonYes = 1;
+constexpr int ButtonNo = 2;  // Novice skips partial melds when turn + round is a multiple
 
 bool IsTopLevel(const Game& game) { return game.AiSkill >= SkillChampion; }
 bool IsMaster(const Game& game) { return game.AiSkill >= SkillMaster; }
@@ -153,8 +158,8 @@ bool DecideOpponentDraw(Game& game) {
         else
           game.PendingSpeech = "Do you want the discard?";
         // Answer 0 (another box is open) is not a Yes: the opponent draws from the stock.
-        playerTakes = game.ops->ShowMessageDialog("Do you want the discard?", 2, "Yes", "No", "", "", 2,
-                                                  "Opponent Doesn't Want Discard") == 1;
+        playerTakes = game.ops->ShowMessageDialog("Do you want the discard?", IconQuestion, "Yes", "No", "", "",
+                                                  ButtonNo, "Opponent Doesn't Want Discard") == ButtonYes;
       }
       if (playerTakes) {
         game.LeadExchange = -1;

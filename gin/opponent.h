@@ -51,7 +51,8 @@ int ChooseOpponentDiscard(Game& game);
 
 // The first pile index the side's level remembers (the discard choice reads the pile from
 // there to the top): the last 3 at Novice, the larger of 6 and 40 % at Standard, of 9 and 65 %
-// at Expert, of 12 and 80 % at Champion, all of it at Master; never below 1.
+// at Expert, of 12 and 80 % at Champion, all of it at Master; never below 1. (Carefree reads
+// no pile: its choice is random; it is answered as the Novice.)
 int FirstRememberedPileIndex(const Game& game);
 
 // Appends the discard step (card 1 the highest card, card 2 the strategic choice, card 3 the

@@ -24,7 +24,6 @@ namespace {
 
 constexpr int MarkByOpponent = 1;
 constexpr int MarkKnown = 2;
-constexpr int IconQuestion = 2;
 constexpr int IconWarning = 4;
 
 int WithMark(int card, int mark) { return card / 10 * 10 + mark; }

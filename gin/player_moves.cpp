@@ -384,7 +384,11 @@ bool PlayPlayerMeld(Game& game) {
   if (game.MeldCount == 0) game.NewMeldMode = true;
 
   const int target = game.NewMeldMode ? game.MeldCount + 1 : LayoffColumnAt(game, game.GestureX);
-  if (game.NewMeldMode && target > MaxTableMelds) {
+  // The table holds 17 melds of at most 15 cards; no meld can outgrow that, but a card must
+  // never be dropped for want of room.
+  const bool noRoom = game.NewMeldMode ? target > MaxTableMelds
+                                       : game.TableMelds[target].Count + game.SelectionCount > MaxMeldCards;
+  if (noRoom) {
     ops.ShowActionMessage(MsgInvalidMeld);
     ReenableMeldInput(game);
     return false;

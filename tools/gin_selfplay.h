@@ -89,8 +89,9 @@ inline std::uint64_t GameSeed(std::uint64_t runSeed, int gameIndex) {
 
 // A complete meld (3 cards or more) on the table is a set of one rank in distinct suits, or a
 // run of one suit in consecutive ranks kept from high to low (an ace low at the bottom of a
-// kind-4 run, high at the top of a kind-5 run).
-inline std::string CheckTableMeld(const TableMeld& meld) {
+// kind-4 run, high at the top of a kind-5 run only where that is allowed) whose record's top
+// and bottom ranks are its cards'.
+inline std::string CheckTableMeld(const TableMeld& meld, bool aceHighAllowed) {
   if (meld.Count < 3) return "";
   if (meld.Count > MaxMeldCards) return "too many cards";
   if (meld.Kind == KindSet) {
@@ -115,8 +116,11 @@ inline std::string CheckTableMeld(const TableMeld& meld) {
     int rank = GetCardRank(card);
     if (rank == 1 && meld.Kind == KindRun) rank = 14;
     if (i > 1 && rank != previous - 1) return "a run with a break";
+    if (i == 1 && rank == 14 && !aceHighAllowed) return "a high ace where it is not allowed";
+    if (i == 1 && rank != meld.TopRank) return "a run whose top rank is not its top card's";
     previous = rank;
   }
+  if (previous != meld.BottomRank) return "a run whose bottom rank is not its last card's";
   return "";
 }
 
@@ -179,7 +183,7 @@ class CheckingOps : public TableOps {
     const std::string problems = CheckInvariants(*game);
     if (!problems.empty()) return Fail(problems);
     for (int m = 1; m <= game->MeldCount; ++m) {
-      const std::string wrong = CheckTableMeld(game->TableMelds[m]);
+      const std::string wrong = CheckTableMeld(game->TableMelds[m], game->PrefAceCanMeldHigh);
       if (!wrong.empty()) return Fail("table meld " + std::to_string(m) + ": " + wrong);
     }
   }

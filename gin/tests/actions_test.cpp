@@ -295,10 +295,12 @@ TEST(PlayerActions, EndingTheLayoffsAsksOnlyWhenPointsCouldStillBeLaidOff) {
     EXPECT_FALSE(t.game.NestedDialogOpen);
     EXPECT_EQ(t.game.RoundSerial != serial, c.scored);
     if (c.check) {
-      ASSERT_EQ(t.ops.boxTexts.size(), 1u);
+      ASSERT_GE(t.ops.boxTexts.size(), 1u);  // a scored round goes on to the next deal's boxes
       EXPECT_EQ(t.ops.boxTexts[0], "You could layoff more points.\n\nAre you sure you have finished?");
     }
-    if (!c.scored) EXPECT_EQ(t.game.TurnPhase, PhaseMeldOrDiscard);
+    if (!c.scored) {
+      EXPECT_EQ(t.game.TurnPhase, PhaseMeldOrDiscard);
+    }
   }
 }
 

@@ -1,8 +1,9 @@
 // Time per whole opponent turn at each skill level: the draw (pile or stock), both planning
 // passes rolled back, the merge, the knock decision and the execution, on the silent table.
-// Positions are seeded mid-round deals (ten cards each, eight cards on the pile, turn 9); one
-// iteration plays the turn once from each of them. The "per_turn" counter is the time per
-// turn in seconds; the argument is the skill level (0 Carefree .. 5 Master).
+// Positions are seeded deals played for four turns of each side; one iteration plays the
+// opponent's fifth turn once from each of them. The "per_turn" counter is the time per
+// turn in seconds, "knocks_per_turn" the share of turns in which the opponent went down; the
+// argument is the skill level (0 Carefree .. 5 Master).
 #include <benchmark/benchmark.h>
 
 #include <vector>
@@ -17,30 +18,43 @@ namespace gin {
 namespace {
 
 constexpr int PositionCount = 200;
-constexpr int PileCards = 8;
-constexpr int MidRoundTurn = 9;
+constexpr int OpeningTurns = 4;
 
+// A seeded deal played for a few turns: the opponent plays its own turns (at Expert), the
+// player draws from the stock and throws the card drawn. Positions where a side has gone down
+// or the round has ended before the measured turn are skipped.
 const std::vector<Game>& MidRoundPositions() {
   static const std::vector<Game> positions = [] {
+    static platform::FixedClock clock;
     std::vector<Game> all;
     all.reserve(PositionCount);
-    for (int seed = 1; seed <= PositionCount; ++seed) {
-      static platform::FixedClock clock;
+    for (int seed = 1; static_cast<int>(all.size()) < PositionCount; ++seed) {
       clock.Set(1000.0 + seed * 37.0);
       Game game;
       game.clock = &clock;
       game.rng.Seed(static_cast<unsigned long long>(seed));
+      game.PrefNewGameDealCut = false;
       ShuffleStock(game, false);
       game.StockNext = 1;
-      game.RoundStarter = seed % 2 == 0 ? SidePlayer : SideOpponent;
+      game.RoundStarter = SideOpponent;
       DealHands(game);
-      // The pile as the middle of a round leaves it: cards thrown by both sides.
-      for (int i = 0; i < PileCards; ++i)
-        game.DiscardPile[++game.DiscardCount] = game.Deck[game.StockNext++] + (i % 2 == 0 ? 1 : 2);
+      game.DiscardPile[++game.DiscardCount] = game.Deck[game.StockNext++];
       SetKnockLimit(game);
-      game.TurnNumber = MidRoundTurn;
+      game.TurnNumber = 1;
       game.KnockState = 0;
       game.LeadExchange = 999;
+      game.PrefOpponentSkill = 3;
+      const int serial = game.RoundSerial;
+      bool usable = true;
+      for (int turn = 0; turn < OpeningTurns && usable; ++turn) {
+        PlayOpponentTurn(game);
+        usable = game.RoundSerial == serial && game.KnockState == 0 && game.StockNext <= game.DeckCount;
+        if (!usable) break;
+        // The player draws and throws the card drawn.
+        game.DiscardPile[++game.DiscardCount] = game.Deck[game.StockNext++] + 2;
+        ++game.TurnNumber;
+      }
+      if (!usable || game.StockNext > TiedRoundStockLimit - 2) continue;
       game.DiscardReserve = 0;
       game.PrefNoAnimation = seed % 2 == 0;
       game.clock = &platform::DefaultClock();
@@ -65,6 +79,8 @@ void BM_OpponentTurn(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(knocks);
   }
+  state.counters["knocks_per_turn"] = benchmark::Counter(static_cast<double>(knocks) /
+                                                        (static_cast<double>(state.iterations()) * positions.size()));
   state.counters["per_turn"] = benchmark::Counter(static_cast<double>(positions.size()),
                                                   benchmark::Counter::kIsIterationInvariantRate |
                                                       benchmark::Counter::kInvert);

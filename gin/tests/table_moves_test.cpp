@@ -68,3 +68,25 @@ TEST(TableMoves, AStockCardDroppedOnThePileIsThePlayersDiscard) {
   EXPECT_TRUE(game.TurnPhase == PhaseTakeCard || game.TurnPhase == PhaseRoundOver) << game.TurnPhase;
   EXPECT_EQ(CheckInvariants(game), "") << DescribeGame(game);
 }
+
+TEST(TableMoves, AStockDropThatRepeatsTheDiscardTooOftenRedealsLikeAnyDiscard) {
+  Game game;
+  RecordingTableOps ops;
+  game.ops = &ops;
+  Deal(game, 11);
+  TurnUpStockToDiscard(game, TurnUpDealUpcard);
+  game.TurnPhase = PhaseTakeCard;
+  game.SideToMove = SidePlayer;
+  const int card = game.Deck[game.StockNext];
+  game.RepeatDiscardCard = card / 10;
+  game.RepeatDiscardCount = 5;  // this drop is the sixth repeat: an impasse
+  const int serial = game.RoundSerial;
+  TurnUpStockToDiscard(game, TurnUpPlayerDiscard);
+  EXPECT_NE(game.RoundSerial, serial) << "the round is dealt again";
+  EXPECT_EQ(game.RepeatDiscardCount, 0);
+  // ...at once: the opponent never got a turn in the void round.
+  const auto firstDeal = std::find(ops.calls.begin(), ops.calls.end(), "SetStatusMessage(Shuffling...)");
+  ASSERT_NE(firstDeal, ops.calls.end());
+  EXPECT_EQ(std::find(ops.calls.begin(), firstDeal, "SetStatusMessage(Opponent is thinking...)"), firstDeal);
+  EXPECT_EQ(CheckInvariants(game), "") << DescribeGame(game);
+}

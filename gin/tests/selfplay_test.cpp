@@ -1,0 +1,153 @@
+// Whole games through the self-play driver: the turn planner plays the player's hand through
+// the player's entries against the opponent, at every pairing of skills under every scoring
+// method and with the rule variations, with the deck, the hands, the table melds and the knock
+// limit checked after every move; and a run split over threads adds up to the serial run.
+#include "tools/gin_selfplay.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace gin {
+namespace {
+
+using selfplay::Options;
+
+using selfplay::Totals;
+
+void ExpectSound(const Totals& t, int games) {
+  EXPECT_EQ(t.breach, "");
+  EXPECT_EQ(t.games, games);
+  EXPECT_GE(t.rounds, games);  // a game has at least one round
+  EXPECT_LE(t.playerGames + t.opponentGames, games);
+  EXPECT_GT(t.playerPoints + t.opponentPoints, 0);
+}
+
+TEST(SelfPlay, EverySkillPairingUnderEveryScoringMethod) {
+  const char* methods[] = {"Standard", "Hollywood", "Series"};
+  for (int rule = 0; rule <= 2; ++rule)
+    for (int a = 0; a <= 5; ++a)
+      for (int b = 0; b <= 5; ++b) {
+        SCOPED_TRACE(std::string(methods[rule]) + ", player " + std::to_string(a) + " against " + std::to_string(b));
+        Options o;
+        o.games = rule == 0 ? 2 : 1;
+        o.seed = 1000 + 100 * rule + 10 * a + b;
+        o.playerSkill = a;
+        o.opponentSkill = b;
+        o.rule = rule;
+        ExpectSound(selfplay::Run(o), o.games);
+      }
+}
+
+TEST(SelfPlay, RuleVariations) {
+  struct Case {
+    const char* what;
+    void (*apply)(Options&);
+  };
+  const Case cases[] = {
+      {"Oklahoma with Double Spade", [](Options& o) { o.oklahoma = true; }},
+      {"Oklahoma without Double Spade", [](Options& o) {
+         o.oklahoma = true;
+         o.doubleSpade = false;
+       }},
+      {"Double Gin", [](Options& o) { o.doubleGin = true; }},
+      {"ace high", [](Options& o) { o.aceHigh = true; }},
+      {"lay-offs on gin", [](Options& o) { o.layoffOnGin = true; }},
+      {"rank melds only", [](Options& o) { o.rankMeldsOnly = true; }},
+      {"run melds only", [](Options& o) { o.runMeldsOnly = true; }},
+      {"must gin", [](Options& o) { o.mustGin = true; }},
+      {"single suit", [](Options& o) { o.singleSuit = true; }},
+      {"everything at once, Hollywood", [](Options& o) {
+         o.oklahoma = o.doubleGin = o.aceHigh = o.layoffOnGin = o.singleSuit = true;
+         o.rule = 1;
+       }},
+      {"the card-by-card moves of an animated table", [](Options& o) {
+         o.animation = true;
+         o.aceHigh = true;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Options o;
+    o.games = 6;
+    o.seed = 77;
+    o.playerSkill = 3;
+    o.opponentSkill = 4;
+    c.apply(o);
+    ExpectSound(selfplay::Run(o), o.games);
+  }
+}
+
+TEST(SelfPlay, HigherSkillWinsMoreOverASeededRun) {
+  Options o;
+  o.games = 60;
+  o.seed = 5;
+  o.opponentSkill = 2;
+  o.playerSkill = 0;
+  const Totals carefree = selfplay::Run(o);
+  o.playerSkill = 5;
+  const Totals master = selfplay::Run(o);
+  ExpectSound(carefree, o.games);
+  ExpectSound(master, o.games);
+  EXPECT_GT(master.playerGames, carefree.playerGames);
+}
+
+TEST(SelfPlay, ThreadsAddUpToTheSerialRun) {
+  Options o;
+  o.games = 24;
+  o.seed = 2024;
+  o.playerSkill = 5;
+  o.opponentSkill = 2;
+  o.rule = 1;
+  const Totals serial = selfplay::Run(o);
+  o.jobs = 4;
+  const Totals parallel = selfplay::Run(o);
+  ExpectSound(serial, o.games);
+  EXPECT_EQ(parallel, serial);
+  // The same seed plays the same games; another seed plays others.
+  o.seed = 2025;
+  EXPECT_NE(selfplay::Run(o).signature, serial.signature);
+}
+
+TEST(SelfPlay, TheSummaryLine) {
+  Totals t;
+  t.games = 3;
+  t.rounds = 17;
+  t.playerGames = 2;
+  t.opponentGames = 1;
+  t.playerPoints = 512;
+  t.opponentPoints = 400;
+  EXPECT_EQ(selfplay::SummaryLine(t),
+            "games=3 rounds=17 player_games=2 opponent_games=1 player_points=512 opponent_points=400");
+}
+
+TEST(SelfPlay, TheMeldCheckCatchesBrokenMelds) {
+  auto meld = [](const char* cards, int kind) {
+    TableMeld m;
+    m.Kind = kind;
+    for (int code : ParseCards(cards)) m.Cards[++m.Count] = code;
+    m.Suit = kind == KindSet ? EmptySlot : GetCardSuit(m.Cards[1]);
+    auto rank = [&](int card) { return kind == KindRun && GetCardRank(card) == 1 ? 14 : GetCardRank(card); };
+    m.TopRank = rank(m.Cards[1]);
+    m.BottomRank = rank(m.Cards[m.Count]);
+    return m;
+  };
+  auto check = [](const TableMeld& m, bool aceHigh = true) { return selfplay::CheckTableMeld(m, aceHigh); };
+  EXPECT_EQ(check(meld("9H 8H 7H", KindRun)), "");
+  EXPECT_EQ(check(meld("3H 2H AH", KindLowAceRun)), "");
+  EXPECT_EQ(check(meld("AH KH QH", KindRun)), "");
+  EXPECT_EQ(check(meld("7H 7S 7D", KindSet)), "");
+  EXPECT_EQ(check(meld("9H 8H", KindRun)), "");  // unfinished: not judged
+  EXPECT_NE(check(meld("9H 7H 6H", KindRun)), "");
+  EXPECT_NE(check(meld("9H 8S 7H", KindRun)), "");
+  EXPECT_NE(check(meld("AH KH QH", KindLowAceRun)), "");
+  EXPECT_NE(check(meld("7H 7H 7D", KindSet)), "");
+  EXPECT_NE(check(meld("7H 7S 8D", KindSet)), "");
+  EXPECT_NE(check(meld("AH KH QH", KindRun), false), "");
+  TableMeld wrongRanks = meld("9H 8H 7H", KindRun);
+  wrongRanks.BottomRank = 6;
+  EXPECT_NE(check(wrongRanks), "");
+}
+
+}  // namespace
+}  // namespace gin
