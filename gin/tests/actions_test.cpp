@@ -21,47 +21,10 @@ namespace {
 
 using turn_fixtures::C;
 
-struct Table {
-  RecordingTableOps ops;
-  platform::FixedClock clock{43200.0};
-  Game game;
-
+struct Table : turn_fixtures::PlayerTurnFixture {
   Table(const std::string& player, const std::string& opponent, const std::string& pile,
-        const std::vector<std::string>& melds = {}, int phase = PhaseMeldOrDiscard) {
-    game.ops = &ops;
-    game.clock = &clock;
-    game.rng.Seed(9);
-    SetHand(game, SidePlayer, player);
-    SetHand(game, SideOpponent, opponent);
-    turn_fixtures::SetPile(game, pile);
-    for (const auto& m : melds) AddTableMeld(game, m);
-    turn_fixtures::FillStockWithRest(game);
-    game.NoRoundRunning = false;
-    game.TurnPhase = phase;
-    game.SideToMove = SidePlayer;
-    game.TurnNumber = 4;
-    game.LeadExchange = 999;
-    game.DiscardReserve = phase == PhaseMeldOrDiscard ? 1 : 0;
-    game.RoundSerial = 1;
-  }
-  int Slot(const char* card) const {
-    for (int i = 1; i <= game.PlayerSlotCount; ++i)
-      if (game.PlayerHand[i] != EmptySlot && SameCard(game.PlayerHand[i], C(card))) return i;
-    return 0;
-  }
-  int LastMessage() const {
-    int last = -1;
-    for (const auto& c : ops.CallsStartingWith("ShowActionMessage(")) last = std::stoi(c.substr(18));
-    return last;
-  }
-  std::vector<int> Messages() const {
-    std::vector<int> codes;
-    for (const auto& c : ops.CallsStartingWith("ShowActionMessage(")) {
-      const int code = std::stoi(c.substr(18));
-      if (code != 0) codes.push_back(code);
-    }
-    return codes;
-  }
+        const std::vector<std::string>& melds = {}, int phase = PhaseMeldOrDiscard, const std::string& stockTop = "")
+      : PlayerTurnFixture(player, opponent, pile, melds, phase, stockTop, 9, 4) {}
 };
 
 TEST(HandIndexAt, GapsResolveLeftAndTheGroupBlockMisses) {

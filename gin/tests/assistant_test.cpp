@@ -25,36 +25,10 @@ namespace {
 
 using turn_fixtures::C;
 
-struct Table {
-  RecordingTableOps ops;
-  platform::FixedClock clock{43200.0};
-  Game game;
-
+struct Table : turn_fixtures::PlayerTurnFixture {
   Table(const std::string& player, const std::string& opponent, const std::string& pile,
-        const std::vector<std::string>& melds = {}, int phase = PhaseMeldOrDiscard,
-        const std::string& stockTop = "") {
-    game.ops = &ops;
-    game.clock = &clock;
-    game.rng.Seed(3);
-    SetHand(game, SidePlayer, player);
-    SetHand(game, SideOpponent, opponent);
-    turn_fixtures::SetPile(game, pile);
-    for (const auto& m : melds) AddTableMeld(game, m);
-    turn_fixtures::FillStockWithRest(game, stockTop);
-    game.NoRoundRunning = false;
-    game.TurnPhase = phase;
-    game.SideToMove = SidePlayer;
-    game.TurnNumber = 6;
-    game.LeadExchange = 999;
-    game.DiscardReserve = phase == PhaseMeldOrDiscard ? 1 : 0;
-    game.RoundSerial = 1;
-    game.PrefNewGameDealCut = false;
-  }
-  int Slot(const char* card) const {
-    for (int i = 1; i <= game.PlayerSlotCount; ++i)
-      if (game.PlayerHand[i] != EmptySlot && SameCard(game.PlayerHand[i], C(card))) return i;
-    return 0;
-  }
+        const std::vector<std::string>& melds = {}, int phase = PhaseMeldOrDiscard, const std::string& stockTop = "")
+      : PlayerTurnFixture(player, opponent, pile, melds, phase, stockTop, 3, 6) { game.PrefNewGameDealCut = false; }
 };
 
 PlanStep Step(int kind, const std::string& cards = "", int points = 0, const char* target = nullptr) {

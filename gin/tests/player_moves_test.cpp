@@ -25,35 +25,10 @@ using turn_fixtures::C;
 
 // A round in progress: the player's turn, hands, pile and melds from text, the rest of the
 // deck in the stock.
-struct Position {
-  RecordingTableOps ops;
-  platform::FixedClock clock{43200.0};
-  Game game;
-
+struct Position : turn_fixtures::PlayerTurnFixture {
   Position(const std::string& player, const std::string& opponent, const std::string& pile,
-           const std::vector<std::string>& melds = {}, int phase = PhaseMeldOrDiscard) {
-    game.ops = &ops;
-    game.clock = &clock;
-    game.rng.Seed(5);
-    SetHand(game, SidePlayer, player);
-    SetHand(game, SideOpponent, opponent);
-    turn_fixtures::SetPile(game, pile);
-    for (const auto& m : melds) AddTableMeld(game, m);
-    turn_fixtures::FillStockWithRest(game);
-    game.NoRoundRunning = false;
-    game.TurnPhase = phase;
-    game.SideToMove = SidePlayer;
-    game.TurnNumber = 5;
-    game.LeadExchange = 999;
-    game.DiscardReserve = phase == PhaseMeldOrDiscard ? 1 : 0;
-    game.RoundSerial = 1;
-  }
-
-  int Slot(const char* card) const {
-    for (int i = 1; i <= game.PlayerSlotCount; ++i)
-      if (game.PlayerHand[i] != EmptySlot && SameCard(game.PlayerHand[i], C(card))) return i;
-    return 0;
-  }
+           const std::vector<std::string>& melds = {}, int phase = PhaseMeldOrDiscard, const std::string& stockTop = "")
+      : PlayerTurnFixture(player, opponent, pile, melds, phase, stockTop, 5, 5) {}
   void Select(const std::string& cards) {
     for (int code : ParseCards(cards)) {
       int slot = 0;
@@ -62,14 +37,6 @@ struct Position {
       ASSERT_NE(slot, 0) << CardText(code);
       ASSERT_TRUE(TogglePlayerCardSelection(game, slot)) << CardText(code);
     }
-  }
-  std::vector<int> Messages() const {
-    std::vector<int> codes;
-    for (const auto& c : ops.CallsStartingWith("ShowActionMessage(")) {
-      const int code = std::stoi(c.substr(18));
-      if (code != 0) codes.push_back(code);
-    }
-    return codes;
   }
 };
 

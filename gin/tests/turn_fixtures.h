@@ -179,4 +179,53 @@ struct TurnFixture {
   }
 };
 
+// A game wired to a recorder, a fixed clock and a seeded generator, mid-round in the player's
+// turn: hands, pile and table from text, the rest of the deck in the stock.
+struct PlayerTurnFixture {
+  RecordingTableOps ops;
+  platform::FixedClock clock{43200.0};
+  Game game;
+
+  PlayerTurnFixture(const std::string& player, const std::string& opponent, const std::string& pile,
+                    const std::vector<std::string>& melds, int phase, const std::string& stockTop,
+                    std::uint64_t seed, int turnNumber) {
+    game.ops = &ops;
+    game.clock = &clock;
+    game.rng.Seed(seed);
+    SetHand(game, SidePlayer, player);
+    SetHand(game, SideOpponent, opponent);
+    SetPile(game, pile);
+    for (const auto& m : melds) AddTableMeld(game, m);
+    FillStockWithRest(game, stockTop);
+    game.NoRoundRunning = false;
+    game.TurnPhase = phase;
+    game.SideToMove = SidePlayer;
+    game.TurnNumber = turnNumber;
+    game.LeadExchange = 999;
+    game.DiscardReserve = phase == PhaseMeldOrDiscard ? 1 : 0;
+    game.RoundSerial = 1;
+  }
+
+  // The player's slot holding the card, 0 when none does.
+  int Slot(const char* card) const {
+    for (int i = 1; i <= game.PlayerSlotCount; ++i)
+      if (game.PlayerHand[i] != EmptySlot && SameCard(game.PlayerHand[i], C(card))) return i;
+    return 0;
+  }
+  // The action messages shown so far (clears left out), and the last one shown (-1: none).
+  std::vector<int> Messages() const {
+    std::vector<int> codes;
+    for (const auto& c : ops.CallsStartingWith("ShowActionMessage(")) {
+      const int code = std::stoi(c.substr(18));
+      if (code != 0) codes.push_back(code);
+    }
+    return codes;
+  }
+  int LastMessage() const {
+    int last = -1;
+    for (const auto& c : ops.CallsStartingWith("ShowActionMessage(")) last = std::stoi(c.substr(18));
+    return last;
+  }
+};
+
 }  // namespace gin::turn_fixtures
