@@ -151,3 +151,35 @@ TEST(SelfPlay, TheMeldCheckCatchesBrokenMelds) {
 
 }  // namespace
 }  // namespace gin
+
+namespace gin {
+namespace {
+
+// The fingerprint of every decision over a fixed seeded set of games. A change that alters
+// play on purpose updates these numbers and says so in its commit message; any other change
+// must leave them alone.
+TEST(SelfPlay, TheSignatureOfAFixedSetOfGamesIsPinned) {
+  struct Case {
+    int playerSkill, opponentSkill, rule;
+    std::uint64_t signature;
+  };
+  const Case cases[] = {
+      {5, 5, 0, 10590364430691028581ull},
+      {2, 4, 1, 2571846934859209717ull},
+      {0, 3, 2, 15285906010272548095ull},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.games = 4;
+    o.seed = 77;
+    o.playerSkill = c.playerSkill;
+    o.opponentSkill = c.opponentSkill;
+    o.rule = c.rule;
+    const Totals t = selfplay::Run(o);
+    EXPECT_EQ(t.breach, "");
+    EXPECT_EQ(t.signature, c.signature) << c.playerSkill << " against " << c.opponentSkill << ", rule " << c.rule;
+  }
+}
+
+}  // namespace
+}  // namespace gin
