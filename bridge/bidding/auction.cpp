@@ -210,10 +210,11 @@ void Bid2Screen(Game& g, int player) {
   }
   const int strain = StrainOf(c);
   int level = LevelOf(c);
-  // 7. Jump marks and the times the suit has been bid.
+  // 7. Jump marks and the times the suit has been bid. An opening bid is no jump: with nothing
+  // bid yet the lowest legal level reads 0, which would mark every opening.
   if (strain > 0) {
     HandRecord& hand = g.HandInfo(player);
-    if (GetLowestLegalLevel(g, strain) < level) {
+    if (g.HighBid != 0 && GetLowestLegalLevel(g, strain) < level) {
       hand.JumpedLast = -1;
       hand.HasJumped = -1;
     } else {

@@ -16,6 +16,9 @@ constexpr bool IsBid(int code) {
 }
 // A code a call can carry: pass, double, redouble or a bid.
 constexpr bool IsCallCode(int code) { return code == 0 || code == 1 || code == 2 || IsBid(code); }
+// The code of a bid of strain at level, for the bids the rules name (TwoClubs = 12).
+constexpr int BidCode(int strain, int level) { return strain * 10 + level; }
+constexpr int TwoClubs = BidCode(1, 2);
 // Bid order: by level, then by strain within a level.
 constexpr int BidRank(int code) { return LevelOf(code) * 10 + StrainOf(code); }
 

@@ -294,7 +294,7 @@ class Explainer {
         Range(13, 24);
         return "An opening bid of 1 of any suit, means 13 to 24 points. ";
       }
-      if (call_ == 21) {
+      if (call_ == TwoClubs) {
         Range(25, 37);
         return "An opening bid of 2 Clubs means 25 to 37 points. ";
       }
@@ -325,7 +325,7 @@ class Explainer {
         Max() = std::min(Max(), 12);
         Min() = std::min(Min(), 11);
       }
-      if (IsBid(o) && StrainOf(o) <= 4 && LevelOf(o) >= 2 && o != 21) {
+      if (IsBid(o) && StrainOf(o) <= 4 && LevelOf(o) >= 2 && o != TwoClubs) {
         text += "All responses to a weak 2 or preempt are based on quick tricks not points. ";
         Min() = 0;
       }
@@ -389,7 +389,7 @@ class Explainer {
         Range(0, 2);
         text = std::string("Bidding any to the openers 3 NT, ") + "means " + MinMaxPoints();
       }
-    } else if (o == 21) {
+    } else if (o == TwoClubs) {
       text = "Since our partner bid 2 Clubs the first round, ";
       if (call_ == Pass || call_ == 22) {
         Range(0, 7);
@@ -497,7 +497,7 @@ class Explainer {
       return text + Subj_ + " said it all with the no trump on the first round. " + pos_ + " points are still " +
              MinText() + " minimum and " + MaxText() + " maximum. ";
     }
-    if (GetFirstRealBid(g_, g_.Opener) == 21) {
+    if (GetFirstRealBid(g_, g_.Opener) == TwoClubs) {
       return text + Subj_ + " said it all with the response to the openers 2 club bid. " +
              "That means the hand still has" + MinMaxPoints();
     }
@@ -552,7 +552,7 @@ class Explainer {
       }
       return text + "means " + MinMaxPoints();
     }
-    if (GetFirstRealBid(g_, g_.Opener) == 21) {
+    if (GetFirstRealBid(g_, g_.Opener) == TwoClubs) {
       text += "The opener bid 2 clubs. ";
       const int openerSecond = CallAt(g_, g_.Opener, 2);
       const bool threeLevelSuit = IsBid(call_) && c_ <= 4 && l_ == 3;
@@ -623,7 +623,7 @@ class Explainer {
         Range(26, 32);
       } else if (IsBid(call_) && l_ >= 3) {
         text = "Preempt,";
-        if (o == 21) {
+        if (o == TwoClubs) {
           text += "because the opener bid 2 clubs, " + pos_ + "points fall in the range of ";
           Min() = 7;
         } else {

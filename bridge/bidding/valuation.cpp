@@ -25,7 +25,7 @@ int FirstActionRound(const Game& g, int seat) { return StrainOf(CallAt(g, seat, 
 // 1 when the seat has called no trump in a round in which the Opener did not bid 2 clubs.
 int BidNoTrumpFlag(const Game& g, int seat) {
   for (int round = 1; round <= Rounds; ++round)
-    if (CallAt(g, g.Opener, round) != 21 && IsBid(CallAt(g, seat, round)) &&
+    if (CallAt(g, g.Opener, round) != TwoClubs && IsBid(CallAt(g, seat, round)) &&
         StrainOf(CallAt(g, seat, round)) == NoTrump)
       return 1;
   return 0;
@@ -202,7 +202,7 @@ void EvaluateSeatHand(Game& g, int seat) {
     }
     const bool negativeRound = CallAt(g, g.Responder, 1) == 22 ||
                                (CallAt(g, g.Responder, 1) == Pass && CallAt(g, g.Responder, 2) == 22);
-    if (openerFirst == 21 && negativeRound && g.SuitInfo(g.Responder, 2).TimesBid == 1)
+    if (openerFirst == TwoClubs && negativeRound && g.SuitInfo(g.Responder, 2).TimesBid == 1)
       g.SuitInfo(g.Responder, 2).NaturalTimesBid = 0;
   }
   // 3. Per-strain counts from this seat's point of view.
