@@ -1,3 +1,4 @@
+// The short text form of cards, hands and melds, and the table checks: see card_text.h.
 #include "gin/card_text.h"
 
 #include <algorithm>

@@ -1,8 +1,10 @@
+// Cards, deck and hands: see cards.h.
 #include "gin/cards.h"
 
 #include <utility>
 #include <vector>
 
+#include "gin/meld_columns.h"
 #include "gin/meld_search.h"
 #include "gin/table_ops.h"
 #include "platform/runtime/conventions.h"
@@ -284,7 +286,6 @@ void MoveCardInHand(Game& game, int from, int after) {
     hand[from] = EmptySlot;
     selected[from] = false;
     game.PlayerGapCount += gapSlots + 1;
-    game.LastTouchedSlot = landing;
   } else {
     if (after > game.PlayerSlotCount) after = game.PlayerSlotCount;
     const bool hasGroup = game.PlayerGroupStart != NoGroup;
@@ -296,8 +297,9 @@ void MoveCardInHand(Game& game, int from, int after) {
       selected[after + 1] = selected[from];
       hand[from] = EmptySlot;
       selected[from] = false;
-      game.LastTouchedSlot = after + 1;
     } else if (from < after) {
+      // Only a move that shifts cards makes its landing slot the last one touched; a new
+      // group and a drop into a gap leave it as it was.
       const int card = hand[from];
       const bool flag = selected[from];
       bool groupMoves = false;
@@ -436,10 +438,9 @@ void SaveOrRestoreTurnSnapshot(Game& game, int side, int mode) {
   RecountPlayerCards(game);
   ClearCardSelection(game);
   game.CardTakenFromPile = 0;
-  if (game.MeldAreaWidth != snap.MeldAreaWidth) {
-    game.MeldAreaWidth = snap.MeldAreaWidth;
-    game.ops->SetMeldAreaWidth(snap.MeldAreaWidth);
-  }
+  const bool widthChanged = game.MeldAreaWidth != snap.MeldAreaWidth;
+  SetMeldAreaWidthState(game, snap.MeldAreaWidth);
+  if (widthChanged) game.ops->SetMeldAreaWidth(snap.MeldAreaWidth);
 }
 
 }  // namespace gin

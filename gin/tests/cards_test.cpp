@@ -1,5 +1,6 @@
 #include "gin/card_text.h"
 #include "gin/cards.h"
+#include "gin/meld_columns.h"
 #include "gin/meld_search.h"
 #include "gin/table_ops.h"
 
@@ -188,6 +189,8 @@ TEST(SortOpponentHand, ByRankThenSuitWithoutGaps) {
 }
 
 TEST(MoveCardInHand, MovesAndGroups) {
+  // Only a move that shifts cards sets the last touched slot; the others leave it as it was.
+  constexpr int untouched = -5;
   struct Case {
     const char* hand;
     int groupStart;
@@ -202,13 +205,18 @@ TEST(MoveCardInHand, MovesAndGroups) {
       {"AC 2C 3C 4C", NoGroup, 4, 0, "4C AC 2C 3C", NoGroup, 1},
       {"AC 2C 3C 4C", NoGroup, 4, 1, "AC 4C 2C 3C", NoGroup, 2},
       // Into a gap right after the target slot.
-      {"AC -- 3C 4C", NoGroup, 4, 1, "AC 4C 3C --", NoGroup, 2},
+      {"AC -- 3C 4C", NoGroup, 4, 1, "AC 4C 3C --", NoGroup, untouched},
       // Right of the hand: a group starts behind four gaps.
-      {"AC 2C 3C", NoGroup, 2, -1, "AC -- 3C -- -- -- -- 2C", 4, 8},
+      {"AC 2C 3C", NoGroup, 2, -1, "AC -- 3C -- -- -- -- 2C", 4, untouched},
       // Into the group from the main part: the block moves left with the cards.
       {"AC 2C -- -- -- -- 3C 4C", 3, 1, 7, "2C -- -- -- -- 3C AC 4C", 2, 7},
       // From the group into the main part: the block moves right.
       {"AC 2C -- -- -- -- 3C 4C", 3, 8, 1, "AC 4C 2C -- -- -- -- 3C", 4, 2},
+      // The first three gaps of the separating block are no place to drop into: the cards
+      // shift instead and the block moves right.
+      {"AC 2C -- -- -- -- 3C 4C", 3, 8, 2, "AC 2C 4C -- -- -- -- 3C", 4, 3},
+      // Its last gap is: the card simply moves into it.
+      {"AC 2C -- -- -- -- 3C 4C", 3, 1, 5, "-- 2C -- -- -- AC 3C 4C", 3, untouched},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.hand) + " from " + std::to_string(c.from) + " after " +
@@ -216,6 +224,7 @@ TEST(MoveCardInHand, MovesAndGroups) {
     Game game;
     SetHand(game, SidePlayer, c.hand);
     game.PlayerGroupStart = c.groupStart;
+    game.LastTouchedSlot = untouched;
     const int cards = game.PlayerCardCount;
     MoveCardInHand(game, c.from, c.after);
     EXPECT_EQ(HandText(game, SidePlayer), c.expected);
@@ -418,7 +427,7 @@ TEST(TurnSnapshot, RestoresWhatWasSaved) {
   game.PlayerCardSelected[1] = true;
   game.SelectedCount = 1;
   game.CardTakenFromPile = C("8D");
-  game.MeldAreaWidth = 600;
+  SetMeldAreaWidthState(game, 600);
   SaveOrRestoreTurnSnapshot(game, SidePlayer, SnapshotRestore);
   EXPECT_EQ(HandText(game, SidePlayer), "AC 2C 3C 9H");
   EXPECT_EQ(game.PlayerCardCount, 4);
@@ -428,6 +437,7 @@ TEST(TurnSnapshot, RestoresWhatWasSaved) {
   EXPECT_FALSE(game.PlayerCardSelected[1]);
   EXPECT_EQ(game.CardTakenFromPile, 0);
   EXPECT_EQ(game.MeldAreaWidth, 400);
+  EXPECT_EQ(game.MeldArea.Width, 400);  // the area's own width goes back with it
   EXPECT_EQ(ops.calls, std::vector<std::string>{"SetMeldAreaWidth(400)"});
 }
 

@@ -255,6 +255,7 @@ TEST(FindSetsInHand, PointsPerCard) {
       {"7C 7D 7S 7H", "7H 7S 7D 7C", 28},
       {"KC KH KS", "KH KS KC", 30},
       {"TC TD TS TH", "TH TS TD TC", 40},
+      {"X1 X2 X3", "X3 X2 X1", 60},  // row 14 (jokers) counts 20 a card
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.set);
@@ -402,6 +403,7 @@ TEST(FindLayoffs, TargetsPointsAndTheMeldRecord) {
       {"AC AD AH", "AS", false, "6 AS >AH =1", "AH AS AD AC", KindSet, 1, 1},
       {"AC AD AH", "AS", true, "6 AS >AH =11", "AH AS AD AC", KindSet, 1, 1},
       {"AC AD AH", "2S", false, "", "AH AD AC", KindSet, 1, 1},
+      {"X1 X2 X3", "X4", false, "6 X4 >X3 =20", "X4 X3 X2 X1", KindSet, 14, 14},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.card) + " onto " + c.table + (c.aceHigh ? " (ace high)" : ""));

@@ -14,18 +14,16 @@ long IntDiv(double a, double b) { return IntDiv(CInt(a), CInt(b)); }
 long Mod(double a, double b) { return Mod(CInt(a), CInt(b)); }
 
 std::string Str(long n) {
-  std::string text = std::to_string(n);
-  if (n >= 0) text.insert(text.begin(), ' ');
-  return text;
+  char buffer[24];
+  std::snprintf(buffer, sizeof buffer, n < 0 ? "%ld" : " %ld", n);
+  return buffer;
 }
 
 std::string Str(double x) {
   char buffer[40];
-  std::snprintf(buffer, sizeof buffer, "%.15g", x);
-  std::string text = buffer;
-  if (text == "-0") text = "0";
-  if (text[0] != '-') text.insert(text.begin(), ' ');
-  return text;
+  // A leading blank unless the number is negative; -0 reads as " 0".
+  std::snprintf(buffer, sizeof buffer, x < 0 ? "%.15g" : " %.15g", x == 0 ? 0.0 : x);
+  return buffer;
 }
 
 }  // namespace platform
