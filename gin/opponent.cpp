@@ -54,12 +54,13 @@ constexpr int StandardMemoryMin = 6, StandardMemoryPercent = 40;
 constexpr int ExpertMemoryMin = 9, ExpertMemoryPercent = 65;
 constexpr int ChampionMemoryMin = 12, ChampionMemoryPercent = 80;
 
+// A Novice skips partial melds when turn + round is a multiple of this.
 constexpr int MeldingGoesFirst = 4;
 
 // The first-turn question's box.
 constexpr int IconQuestion = 2;
 constexpr int ButtonYes = 1;
-constexpr int ButtonNo = 2;  // Novice skips partial melds when turn + round is a multiple
+constexpr int ButtonNo = 2;
 
 bool IsTopLevel(const Game& game) { return game.AiSkill >= SkillChampion; }
 bool IsMaster(const Game& game) { return game.AiSkill >= SkillMaster; }

@@ -29,7 +29,9 @@ bool IsRun(int kind) { return kind == KindLowAceRun || kind == KindRun; }
 bool IsMeld(int kind) { return kind == KindSet || IsRun(kind); }
 
 // The card a draw step takes from the pile: recorded when the plan was made, else read from
-// the pile index of a take-the-discard step.
+// the pile index of a take-the-discard step. The record comes first because the opponent's own
+// draw leaves step 1 empty and a made draw is marked done (kind + 100): a kind-2 step alone
+// would let a plan throw the card just taken.
 int CardTakenByPlan(const Game& game) {
   if (game.CardTakenFromPile != 0) return game.CardTakenFromPile;
   const PlanStep& draw = game.TurnPlan[1];
@@ -46,6 +48,12 @@ void AddCardToHand(Game& game, int card) {
   game.OpponentHand[++game.OpponentSlotCount] = card;
   RecountOpponentCards(game);
   game.DiscardReserve = game.PrefDoubleGin ? 0 : 1;
+}
+
+// The unseen-card list is the opponent's memory, kept in its own turn; on exchanged hands it is
+// rebuilt only for the AutoPlayer at Master, the one player whose discard choice reads it.
+void RebuildUnseenCardsIfUsed(Game& game) {
+  if (game.SideToMove == SideOpponent || (game.AutoPlayRunning && game.AiSkill == SkillMaster)) ListUnseenCards(game);
 }
 
 int TopDiscardTaken(const Game& game) {
@@ -237,13 +245,13 @@ void PlanTurnForAssistant(Game& game) {
         game.TurnPlan[1] = PlanStep{};
         game.TurnPlan[1].Kind = KindTakeStock;
         AddCardToHand(game, game.Deck[game.StockNext]);
-        ListUnseenCards(game);
+        RebuildUnseenCardsIfUsed(game);
         game.PickedDiscardIndex = 0;
         SaveBestPlan(game);
       }
     } else {
       AddCardToHand(game, TopDiscardTaken(game));
-      ListUnseenCards(game);
+      RebuildUnseenCardsIfUsed(game);
       SaveBestPlan(game);
       game.TurnPhase = PhaseMeldOrDiscard;
     }

@@ -13,6 +13,7 @@
 #include "gin/meld_search.h"
 #include "gin/opponent.h"
 #include "gin/opponent_turn.h"
+#include "gin/rating.h"
 #include "gin/tests/turn_fixtures.h"
 
 namespace gin {
@@ -327,6 +328,45 @@ TEST(PlanTurnForAssistant, AfterTakingFromThePileTheTakenCardStaysKnown) {
   const PlanStep& s = f.game.TurnPlan[discard];
   EXPECT_FALSE(SameCard(s.Cards[DiscardInfoStrategic], C("KD")));
   EXPECT_EQ(f.game.CardTakenFromPile, C("KD1"));
+}
+
+TEST(PlanTurnForAssistant, TheUnseenCardListIsRebuiltOnlyForTheAutoPlayerAtMaster) {
+  // Before the draw, by the stock or from the pile. The opponent's list names the player's
+  // unseen king of spades; a list built from the player's view names the opponent's ace.
+  const char* piles[] = {"KC1", "KC1 6H1"};
+  struct Case {
+    bool autoPlay;
+    int skill;
+    bool rebuilt;
+  } cases[] = {{false, SkillExpert, false}, {true, SkillExpert, false}, {false, SkillMaster, false},
+               {true, SkillMaster, true}};
+  auto listed = [](const Game& game, const char* card) {
+    for (int i = 1; i <= game.UnseenCount; ++i)
+      if (SameCard(game.UnseenCards[i], C(card))) return true;
+    return false;
+  };
+  for (const char* pile : piles)
+    for (const Case& c : cases) {
+      PlayerTurnFixture f;
+      f.game.TurnPhase = PhaseTakeCard;
+      f.Position("AC 2C 3C 4C 5C 6C 7C 8C 9C TC", "7H 8H 9H 4S 4D KS QD 2S JC 5D", pile, {}, "6H");
+      ListUnseenCards(f.game);
+      const int count = f.game.UnseenCount;
+      const auto cards = f.game.UnseenCards;
+      ASSERT_TRUE(listed(f.game, "KS"));
+      ASSERT_FALSE(listed(f.game, "AC"));
+      f.game.AutoPlayRunning = c.autoPlay;
+      f.game.AiSkill = c.skill;
+      PlanForPlayer(f.game);
+      const std::string where = std::string(pile) + ", skill " + std::to_string(c.skill) + (c.autoPlay ? ", AutoPlayer" : "");
+      if (c.rebuilt) {
+        EXPECT_FALSE(listed(f.game, "KS")) << where;
+        EXPECT_TRUE(listed(f.game, "AC")) << where;
+      } else {
+        EXPECT_EQ(f.game.UnseenCount, count) << where;
+        EXPECT_TRUE(f.game.UnseenCards == cards) << where;
+      }
+    }
 }
 
 TEST(ComputePlayerDeadwood, ModeEightHundredLeavesOutTheCardToBeThrown) {
