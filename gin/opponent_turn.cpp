@@ -304,6 +304,9 @@ void LayDownOpponentMeld(Game& game, int step) {
   AnimateOpponentMeld(game, step);
   if (!Animating(game)) PlayCardSound(game);
 
+  // Only a hand emptied by the opponent's own going down is its gin (or Double Gin): cards
+  // laid off onto the player's melds after the player went down are no gin of the opponent's,
+  // and the flag would otherwise double the bonus of the player's plain gin.
   if (game.OpponentCardCount == 0 && game.KnockState == SideOpponent) {
     if (game.PrefDoubleGin) game.DoubleGinFlag = true;
     SayMyGin(game);
@@ -335,6 +338,8 @@ void AnimateOpponentMeld(Game& game, int step) {
   for (int k = 1; k <= count; ++k) {
     const int slot = FindOpponentSlotOf(game, s.Cards[k]);
     if (slot == 0) continue;  // already on the table
+    // Each card found is taken out of the hand with its own count, so a card that is not
+    // there never costs the hand a count.
     if (!Animating(game)) {
       EmptyOpponentSlot(game, slot);
       continue;

@@ -1,3 +1,6 @@
+// Games and rounds: the start of a game and of a round, the cut, shuffle and deal, the starter
+// and its announcement, the knock limit, the first-turn upcard evaluations, the phase prompts,
+// the tied-round and impasse redeals, the rules panel and the orderly end of the program.
 #include "gin/round.h"
 
 #include "gin/cards.h"

@@ -277,6 +277,34 @@ TEST(OpponentTurn, AKnockLaysTheMeldsAndLeavesThePlayerToLayOff) {
   EXPECT_EQ(TableProblems(f.game), "");
 }
 
+// With Tolbeck gin on, only a gin whose melds are all runs of one suit makes the opponent the
+// single-suit winner; a knock with the same kind of melds does not.
+TEST(OpponentTurn, OnlyAGinInOneSuitMakesTheOpponentTheSingleSuitWinner) {
+  const struct {
+    const char* hand;
+    const char* drawn;
+    int left, winner;
+  } cases[] = {
+      {"AH 2H 3H 4H 6H 7H 8H 9H TH 2D", "5H", 0, SideOpponent},  // A..10 of hearts, the 2D thrown
+      {"AH 2H 3H 4H 6H 7H 8H 2D 3D KD", "5H", 2, 0},              // A..8 of hearts, knocks with 5
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.hand);
+    TurnFixture f;
+    f.game.PrefOpponentSkill = SkillExpert;
+    f.game.PrefTolbeckGin = true;
+    f.Position(c.hand, "AC 2C 3C 4C 5C 6C 7C 8C 9C TC", "QS1", {}, c.drawn);
+    PlayOpponentTurn(f.game);
+    ASSERT_EQ(f.game.KnockState, SideOpponent);
+    EXPECT_EQ(f.game.OpponentCardCount, c.left);
+    EXPECT_EQ(f.game.SingleSuitWinner, c.winner);
+    EXPECT_EQ(f.game.GinMeldCount, c.left == 0 ? f.game.MeldCount : 0);
+    EXPECT_EQ(f.game.TurnPhase, PhaseMeldOrDiscard);
+    EXPECT_EQ(CheckInvariants(f.game), "");
+    EXPECT_EQ(TableProblems(f.game), "");
+  }
+}
+
 // ---- the turn's other endings ----
 
 TEST(OpponentTurn, ThePlayerAcceptsTheDeclinedUpcardAndPlaysTheTurn) {
@@ -340,6 +368,76 @@ TEST(OpponentTurn, StoppingTheAutoPlayerAnywhereLeavesNoPlannedMeldOnTheTable) {
     if (f.game.MeldCount == 0 && f.game.OpponentCardCount == 11) ++stoppedInPlanning;
   }
   EXPECT_GT(stoppedInPlanning, 0);
+}
+
+// ---- choosing between the two meld orders ----
+
+// The kinds of the plan's steps from step 3 on (the melds, then the discard).
+std::vector<int> PlannedKinds(const Game& game) {
+  std::vector<int> kinds;
+  for (int i = 3; i <= game.TurnPlanCount; ++i) kinds.push_back(game.TurnPlan[i].Kind);
+  return kinds;
+}
+
+// Both hands hold 2-3-4 of spades and three sevens of which the seven of diamonds also ends a
+// diamond run; worked out by hand, each order keeps the king to throw:
+//   5D 6D 7D ...: runs first leave 7C 7H AC 2H = 17, sets first leave 5D 6D AC 2H = 14;
+//   6D 7D 8D ...: runs first leave 7C 7H AC 2H = 17, sets first leave 6D 8D AC 2H = 17.
+// The second order replaces the first only when strictly better, and only from Standard up.
+TEST(PlanOpponentMelds, TheSecondMeldOrderWinsOnlyWhenStrictlyBetterAndFromStandardUp) {
+  const std::vector<int> runsFirst = {KindRun, KindRun, KindDiscard};
+  const std::vector<int> setsFirst = {KindSet, KindRun, KindDiscard};
+  const struct {
+    const char* hand;
+    int skill;
+    std::vector<int> kinds;
+    int deadwood;
+  } cases[] = {
+      {"5D 6D 7D 7C 7H 2S 3S 4S AC 2H KC", SkillStandard, setsFirst, 14},
+      {"5D 6D 7D 7C 7H 2S 3S 4S AC 2H KC", SkillMaster, setsFirst, 14},
+      {"5D 6D 7D 7C 7H 2S 3S 4S AC 2H KC", SkillNovice, runsFirst, 17},
+      {"5D 6D 7D 7C 7H 2S 3S 4S AC 2H KC", SkillCarefree, runsFirst, 17},
+      {"6D 7D 8D 7C 7H 2S 3S 4S AC 2H KC", SkillExpert, runsFirst, 17},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.hand << " skill " << c.skill);
+    TurnFixture f;
+    f.game.AiSkill = c.skill;
+    f.Position(c.hand, "AD 2D 3D 4D 9D TD JD QD KD 9S", "QH1");
+    const auto before = turn_fixtures::PlanningTrace::Of(f.game);
+    ClearPlanSteps(f.game);
+    ASSERT_TRUE(PlanOpponentMelds(f.game));
+    EXPECT_EQ(PlannedKinds(f.game), c.kinds);
+    // The plan's own record of the deadwood after its melds, the king still counted.
+    EXPECT_EQ(f.game.TurnPlan[1].Cards[DrawInfoDeadwood], c.deadwood + 10);
+    EXPECT_TRUE(SameCard(f.game.TurnPlan[f.game.TurnPlanCount].Cards[DiscardInfoCard], C("KC")));
+    auto after = turn_fixtures::PlanningTrace::Of(f.game);
+    after.OpponentSummary = before.OpponentSummary;
+    EXPECT_TRUE(after == before) << after.Diff(before);
+  }
+}
+
+// The melding plans of the hand above would both throw the king; when the king is the card
+// just taken from the pile, neither may stand, and the discard alone is the plan.
+TEST(PlanOpponentMelds, AMeldingPlanThatWouldThrowTheCardTakenFromThePileIsRejected) {
+  for (const char* taken : {"KC2", "2H2"}) {
+    SCOPED_TRACE(taken);
+    TurnFixture f;
+    f.game.AiSkill = SkillExpert;
+    f.Position("5D 6D 7D 7C 7H 2S 3S 4S AC 2H KC", "AD 2D 3D 4D 9D TD JD QD KD 9S", "QH1");
+    f.game.CardTakenFromPile = C(taken);
+    ClearPlanSteps(f.game);
+    ASSERT_TRUE(PlanOpponentMelds(f.game));
+    if (SameCard(C(taken), C("KC"))) {
+      EXPECT_EQ(PlannedKinds(f.game), std::vector<int>{KindDiscard});
+      EXPECT_NE(f.game.TurnPlan[3].Cards[DiscardInfoStrategic] / 10, C("KC") / 10);
+    } else {
+      EXPECT_EQ(PlannedKinds(f.game), (std::vector<int>{KindSet, KindRun, KindDiscard}));
+    }
+    EXPECT_EQ(f.game.CardTakenFromPile, C(taken));
+    EXPECT_EQ(f.game.MeldCount, 0);
+    EXPECT_EQ(f.game.OpponentCardCount, 11);
+  }
 }
 
 // ---- lay-offs after the player went down ----
