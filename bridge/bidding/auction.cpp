@@ -165,9 +165,11 @@ void Bid2Screen(Game& g, int player) {
   }
   if (c < 0) c = Pass;
   // A call that cannot stand where it is made (a bid not above the contract, a double of the
-  // own side or of a doubled bid, a redouble of anything but the opponents' double of the own
-  // side's bid) is recorded as a pass.
-  if (!IsLegalCall(g, player, c)) {
+  // own side or of a redoubled bid, a redouble of anything but the opponents' double of the own
+  // side's bid) is recorded as a pass. A double of a doubled bid is recorded as a redouble
+  // (step 10), so it is judged as the redouble it becomes.
+  const int asRecorded = c == Double && g.DoubleState == 1 ? Redouble : c;
+  if (!IsLegalCall(g, player, asRecorded)) {
     c = Pass;
     ++g.IllegalCallsReplaced;
   }

@@ -214,6 +214,8 @@ void EvaluateSeatHand(Game& g, int seat) {
     g.PartnerBidCount(suit) = g.SuitInfo(p, suit).NaturalTimesBid;
   }
   g.PartnerBidCount(NoTrump) = BidNoTrumpFlag(g, p);
+  // The seat's own and the opponents' no trump bids are counted the same way, so that the
+  // conventions' test of what the pair has bid in no trump reads both partners.
   g.OwnBidCount(NoTrump) = BidNoTrumpFlag(g, seat);
   g.OpponentsBidCount(NoTrump) = BidNoTrumpFlag(g, rho) + BidNoTrumpFlag(g, lho);
   // 4. The round of the partner's last bid of each suit.

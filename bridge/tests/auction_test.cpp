@@ -123,17 +123,20 @@ TEST_F(Auction, CallsThatCannotStandAreRecordedAsPasses) {
     std::initializer_list<const char*> before;
     int call;
     int recorded;
+    bool replaced;
   };
   const Case cases[] = {
-      {{"1S", "P"}, Call("1H"), Pass},            // not above the contract
-      {{"1S", "P"}, Call("1S"), Pass},            // not above it either
-      {{"1S", "P"}, Double, Pass},                // doubling the partner
-      {{"1S"}, Double, Double},                   // doubling an opponent
-      {{"1S", "X"}, Double, Pass},                // doubling a doubled bid
-      {{"1S", "X"}, Redouble, Redouble},          // the partner of the doubled side
-      {{"1S", "X", "P"}, Redouble, Pass},         // redoubling the own double
-      {{}, Redouble, Pass},                       // nothing doubled
-      {{"1S", "P", "P"}, Call("1N"), Call("1N")}, // a bid above it
+      {{"1S", "P"}, Call("1H"), Pass, true},            // not above the contract
+      {{"1S", "P"}, Call("1S"), Pass, true},            // not above it either
+      {{"1S", "P"}, Double, Pass, true},                // doubling the partner
+      {{"1S"}, Double, Double, false},                  // doubling an opponent
+      {{"1S", "X"}, Double, Redouble, false},           // a double of the doubled side's bid: its redouble
+      {{"1S", "X", "P"}, Double, Pass, true},           // ... but the doubling side cannot redouble
+      {{"1S", "X", "XX"}, Double, Pass, true},          // doubling a redoubled bid
+      {{"1S", "X"}, Redouble, Redouble, false},         // the partner of the doubled side
+      {{"1S", "X", "P"}, Redouble, Pass, true},         // redoubling the own double
+      {{}, Redouble, Pass, true},                       // nothing doubled
+      {{"1S", "P", "P"}, Call("1N"), Call("1N"), false}, // a bid above it
   };
   for (const Case& c : cases) {
     Game t;
@@ -145,7 +148,10 @@ TEST_F(Auction, CallsThatCannotStandAreRecordedAsPasses) {
     t.Bids(seat, round) = c.call;
     Bid2Screen(t, seat);
     EXPECT_EQ(t.Bids(seat, round), c.recorded) << FormatCall(c.call) << " after " << c.before.size();
-    EXPECT_EQ(t.IllegalCallsReplaced - before, c.recorded == c.call ? 0 : 1);
+    EXPECT_EQ(t.IllegalCallsReplaced - before, c.replaced ? 1 : 0);
+    if (c.recorded == Redouble) {
+      EXPECT_EQ(t.DoubleState, 2);
+    }
     EXPECT_EQ(t.SeatToAct, GetNextSeat(seat));
   }
 }

@@ -241,6 +241,36 @@ TEST_F(SecondBid, ASilentPartnerKeepsTheOpenerLowAndThenSilent) {
             "We passed the last time and between us we know of less then 30 points, nothing left to say. ");
 }
 
+TEST_F(SecondBid, ASilentPartnerCutsAJumpBackToTheLowestLevel) {
+  Open("AKJ32.AQ2.K32.32");  // 19 points, spades the one biddable suit: 1 club
+  EXPECT_EQ(Made(), "1C");
+  MakeCalls(g, {"2N", "P", "P"});
+  Choose();
+  EXPECT_EQ(Made(), "3S");  // the jump to 4 spades, cut back
+  EXPECT_EQ(g.WhyText,
+            "This is our second bid. We have between 19 points and 22 points. We have only one biddable suit, and this "
+            "is the second round, shift to our real suit. Jump if we can up to the 4 level, otherwise just bid our "
+            "suit. Our partner has not declared any points, if we give him 4 for the benefit of the doubt we still "
+            "have less than 25 points between us. It is the better part of valor not to go over the 3 level, but we "
+            "did not have to jump, so we wont. ");
+}
+
+TEST_F(SecondBid, TheDoubleOfAFreeBidderOverItsPartnersDoubledBidIsARedouble) {
+  // 21 points, diamonds and spades biddable once each: 1 diamond, and East takes the spades.
+  Open("AKQ2.2.AKJ2.Q432");
+  EXPECT_EQ(Made(), "1D");
+  MakeCalls(g, {"1S", "1N", "X"});  // North's 1 no trump is doubled
+  Choose();
+  EXPECT_EQ(g.WhyText,
+            "This is our second bid. We have between 19 points and 22 points. We have more than one biddable suit. "
+            "This is the second round, we should have bid higher suit the first time, bid lower suit next time. They "
+            "stole our second bid. So if we are a free bidder and the level is stell 1, we should double. "
+            "Alternative if no trump is ok and we can bid it below the 3 level, bid it. ");
+  EXPECT_EQ(g.Bids(South, 2), Redouble);  // a double of a doubled bid is recorded as the redouble
+  EXPECT_EQ(g.DoubleState, 2);
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
+}
+
 TEST_F(SecondBid, OneOfAMajorRedoubledIsGame) {
   Open("32.AKJ32.KQ2.Q32");
   MakeCalls(g, {"X", "XX", "P"});

@@ -118,6 +118,40 @@ TEST_F(PartnerShows, LengthsFromTheOpening) {
   EXPECT_EQ(Shown(4), 5);  // or the ace, queen and jack
 }
 
+TEST_F(PartnerShows, ArtificialBidsShowNoLength) {
+  struct Case {
+    int dealer, opener, responder, overcaller;
+    std::initializer_list<const char*> calls;
+    int reader, suit, natural, shown;  // the partner of reader bid the suit
+  };
+  const Case cases[] = {
+      // 1C 1H 1S: the opener has called again and bid clubs once, a short club
+      {South, South, North, 0, {"1C", "P", "1H", "P", "1S", "P"}, North, 1, 0, 0},
+      // 1N 2C: Stayman while the opener has not called since ...
+      {North, North, South, 0, {"1N", "P", "2C", "P"}, North, 1, 0, 0},
+      // ... and natural again once it has
+      {North, North, South, 0, {"1N", "P", "2C", "P", "2D", "P"}, North, 1, 1, 4},
+      // 2C 2D: the negative reply
+      {North, North, South, 0, {"2C", "P", "2D", "P"}, North, 2, 0, 0},
+      // 1H then 2H by the overcaller: the cue bid
+      {South, South, 0, West, {"1H", "P", "P", "2H"}, East, 3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls.size());
+    g = Game{};
+    testing::DealFrom(g, "S:AK32.AQ32.AK2.K2 QJT9.KJT.987.654 876.987.QJT6.T98 54.654.543.AQJ73", c.dealer);
+    g.Opener = c.opener;
+    g.Responder = c.responder;
+    g.Overcaller = c.overcaller;
+    testing::MakeCalls(g, c.calls);
+    EvaluateSeatHand(g, c.reader);
+    const int bidder = GetPartnerSeat(c.reader);
+    EXPECT_EQ(g.SuitInfo(bidder, c.suit).NaturalTimesBid, c.natural);
+    EXPECT_EQ(g.PartnerBidCount(c.suit), c.natural);
+    EXPECT_EQ(g.SuitInfo(bidder, c.suit).ShownLength, c.shown);
+  }
+}
+
 TEST_F(PartnerShows, FitsAndStoppers) {
   Open("K432.QJ3.K32.A32", "1S");
   FindFit(g, South);
