@@ -24,7 +24,9 @@ bool HandleStockClick(Game& game, int button, int x, int y);
 // Take the discard (from the top) into the hand at DropSlot. Returns false when nothing was
 // taken: refused in phase 3 (message 2), or the pile is empty; callers stop there.
 bool TakeDiscard(Game& game, int button, int x, int y);
-// A click or drop on the hand strip (kinds above); x, y in strip pixels.
+// A click or drop on the hand strip (kinds above); x, y in strip pixels. While a card floats
+// the caller passes the drop's test position (the floating card's left edge and its top plus a
+// quarter card height), else the pointer.
 void HandleHandClick(Game& game, int kind, int x, int y);
 // Lay the selection off on the meld column under x, or below the column's cards start a new
 // meld; x, y in meld-area pixels.

@@ -14,6 +14,7 @@
 #include "gin/round.h"
 #include "gin/scoring.h"
 #include "gin/table_ops.h"
+#include "platform/runtime/conventions.h"
 
 namespace gin {
 
@@ -181,7 +182,9 @@ void ComposeAssistantAdvice(Game& game) {
         if (step.Kind == KindSet) text += "Meld the " + SetText(step);
         else if (step.Kind == KindLayoff && step.Count == 1) text += "Meld the " + GetCardName(step.Cards[1]);
         else text += "Meld the " + RunText(step);
-        text += " (" + std::to_string(step.Points) + " points)" + LF;
+        // The points go through the number-to-text conversion (with its leading blank); only
+        // the step numbers are written plainly.
+        text += " (" + platform::Str(step.Points) + " points)" + LF;
         if (!pointerSet) {
           game.PointerCard = step.Cards[1];
           pointerSet = true;

@@ -199,6 +199,46 @@ TEST(PlayerActions, AShortNewMeldWaitsForTheUnfinishedOneToBeCompleted) {
   EXPECT_EQ(CheckInvariants(t.game), "");
 }
 
+TEST(HandleHandClick, ALeftDropReordersStartsAGroupOrGoesToTheFrontAndAClickSelects) {
+  // The strip: the hand starts 20 pixels in, one step of 18 per slot, 7 cards (right end 199).
+  struct Case {
+    const char* what;
+    int phase, dragged;
+    bool reorder;
+    int x;
+    const char* hand;  // after the gesture
+    int group, selected, message;  // the last action message (0: cleared only)
+  };
+  const Case cases[] = {
+      {"dropped on slot 4: the card moves there", PhaseMeldOrDiscard, 1, true, 20 + 3 * 18 + 1,
+       "3C 4C 5H 2C 6H 9D KH", NoGroup, 0, 0},
+      {"dropped right of the hand: a set-aside group", PhaseMeldOrDiscard, 1, true, 205,
+       "-- 3C 4C 5H 6H 9D KH -- -- -- -- 2C", 8, 0, 0},
+      {"dropped left of the hand: the front", PhaseMeldOrDiscard, 4, true, 10, "5H 2C 3C 4C 6H 9D KH", NoGroup, 0, 0},
+      {"a click on a card selects it", PhaseMeldOrDiscard, 2, false, 20 + 18 + 1, "2C 3C 4C 5H 6H 9D KH", NoGroup, 1,
+       0},
+      {"a click before the draw explains itself", PhaseTakeCard, 2, false, 20 + 18 + 1, "2C 3C 4C 5H 6H 9D KH",
+       NoGroup, 0, MsgTakeCardFirst},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Table t("2C 3C 4C 5H 6H 9D KH", "AS 2S 3S 4D 5D 6D 8C 8H TC TD", "9H1", {}, c.phase);
+    t.game.PlayerHandLeft = 20;
+    t.game.PlayerCardStep = 18;
+    t.game.CardDrawWidth = 71;
+    t.game.PlayerHandWidth = 6 * 18 + 71;
+    t.game.DraggedSlot = c.dragged;
+    t.game.HandReorderTarget = c.reorder;
+    HandleHandClick(t.game, HandClickLeft, c.x, 50);
+    EXPECT_EQ(HandText(t.game, SidePlayer), c.hand);
+    EXPECT_EQ(t.game.PlayerGroupStart, c.group);
+    EXPECT_EQ(t.game.SelectedCount, c.selected);
+    EXPECT_EQ(t.LastMessage(), c.message);
+    EXPECT_EQ(t.game.DraggedSlot, 0);
+    EXPECT_EQ(CheckInvariants(t.game), "");
+  }
+}
+
 TEST(PlayerActions, ARightClickDiscardNeedsADoubleClickWhenConfirmationIsOn) {
   Table t("2C 3C 4C 5H 6H 9D KH KS QS QD JD", "AS 2S 3S 4D 5D 6D 8C 8H TC TD", "9H1");
   t.game.PrefConfirmDiscard = true;

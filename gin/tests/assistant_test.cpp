@@ -85,18 +85,18 @@ TEST(ComposeAssistantAdvice, TheTextsWordForWord) {
        {Step(KindRun, "4S 5S 6S 7S 8S", 30), Step(KindSet, "KC KD KS KH", 40), Step(KindDiscard, "QS")}, 0, false,
        1,
        "You could knock!\n\n1. Take the Seven of Spades\n2. Meld the Four, Five, Six, Seven, Eight of Spades "
-       "(30 points)\n3. Meld the Kings of Clubs, Diamonds, Spades, Hearts (40 points)\n4. Discard the Queen of Spades",
+       "( 30 points)\n3. Meld the Kings of Clubs, Diamonds, Spades, Hearts ( 40 points)\n4. Discard the Queen of Spades",
        "4S"},
       {"lay-offs after the opponent went down", Step(KindTakeStock + KindDrawDone),
        {Step(KindSet, "6C 6D 6H", 18), Step(KindLayoff, "9H", 9, "8H"), Step(KindLayoff, "9S TS", 19, "8S"),
         Step(KindFinishAfterKnock)},
        SideOpponent, false, -1,
-       "You could...\n\n1. Meld the Sixes of Clubs, Diamonds, Hearts (18 points)\n2. Meld the Nine of Hearts "
-       "(9 points)\n3. Meld the Nine, Ten of Spades (19 points)\n4. Tap the table to go out",
+       "You could...\n\n1. Meld the Sixes of Clubs, Diamonds, Hearts ( 18 points)\n2. Meld the Nine of Hearts "
+       "( 9 points)\n3. Meld the Nine, Ten of Spades ( 19 points)\n4. Tap the table to go out",
        "6C"},
       {"going out is not numbered", Step(KindTakeStock + KindDrawDone),
        {Step(KindLowAceRun, "AD 2D 3D", 6), Step(KindDiscard, "JC"), Step(KindGoOut)}, 0, false, -1,
-       "You could knock!\n\n1. Meld the Ace, Two, Three of Diamonds (6 points)\n2. Discard the Jack of Clubs\n\n"
+       "You could knock!\n\n1. Meld the Ace, Two, Three of Diamonds ( 6 points)\n2. Discard the Jack of Clubs\n\n"
        "                ... and you're out!",
        "AD"},
   };
