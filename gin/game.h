@@ -563,6 +563,25 @@ struct Game : Preferences {
   bool PrefCheckMeldableDiscard = false;  // ask before a meldable card is thrown
   bool PrefConfirmDiscard = false;        // a right-click discard needs a second right click
   bool PrefCheckMissedLayoff = false;     // ask before ending lay-offs that leave points behind
+
+  // ---- the main window: start-up, gestures, card motion, status bar and score sheet ----
+  // Preferences the window reads (the preference layer loads them; these are the defaults).
+  bool PrefAutoStart = false;          // deal at once instead of waiting for the Start button
+  bool PrefNoCardDrag = false;         // no floating card while dragging
+  int PrefAnimation = 3;               // glide speed 1 (slowest) .. 5 (fastest)
+  bool PrefDeadwoodCounter = false;    // the status bar's "Dead:" counter
+  bool PrefNoTips = false;             // no tips over the status-bar buttons
+  bool PrefStandardPointers = false;   // standard pointer shapes instead of the program's own
+  bool PrefNoBell = false;             // no bell (and no beep)
+  long PrefKnockFlashColor = 0x00FF00;      // RGB(0, 255, 0)
+  long PrefDoubleFlashColor = 0xFFFF00;     // RGB(0, 255, 255)
+  long PrefScoresheetBackColor = 0xC0C0C0;
+  long PrefScoresheetTextColor = 0x000000;
+  long PrefScoreWinColor = 0x800000;        // RGB(0, 0, 128)
+  long PrefScoreLossColor = 0x000080;       // RGB(128, 0, 0)
+  std::string PrefSoundEntry = "\\Sounds\\welcome.wav";
+  // A last player is named in the settings (start-up resumes that player's game).
+  bool AutoResume = false;
 };
 
 }  // namespace gin

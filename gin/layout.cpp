@@ -225,6 +225,8 @@ int AdjustAfterUserResizeChoice(Game& game) {
   game.WindowIs640 = game.WindowIs800 = game.WindowIs1024 = game.WindowIs1280 = false;
   game.CustomSizeDefined = true;
   game.WindowIsCustom = true;
+  // After the user resized the window the cards are chosen for the window's own height (a
+  // size picked from the menu chooses them for the screen instead).
   return AutoSelectCardSize(game, h);
 }
 

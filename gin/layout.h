@@ -68,11 +68,11 @@ bool DetectWindowSizeChoice(Game& game);
 
 // The first steps of the user-resize rule: the size raised to the minimum (the caller resizes
 // the window when it changed), the card sizes the window height allows, the custom flags.
-// Returns the card width AutoSelectCardSize chooses for the window's height.
+// Returns the card width AutoSelectCardSize chooses for the usable screen height.
 int AdjustAfterUserResizeChoice(Game& game);
 
-// The card width the resize options choose for height h (pixels); the current width when
-// neither option is on and nothing needs to shrink.
+// The card width the resize options choose for h, the usable screen height (pixels); the
+// current width when neither option is on and nothing needs to shrink.
 int AutoSelectCardSize(const Game& game, int h);
 void SetCardSizeFlagsAndAllow(Game& game, int code);
 int GetFontSizeClass(int width);

@@ -57,6 +57,8 @@ bool SplitTallMeldColumn(Game& game, int meld) {
   column.Kind = KindRun;
   game.TableMelds[meld + 1] = lower;
   ++game.MeldCount;
+  // Both halves of a meld laid in a gin stay closed to lay-offs (the count keeps the split).
+  if (meld <= game.GinMeldCount) ++game.GinMeldCount;
   return true;
 }
 
@@ -68,7 +70,8 @@ int MergeAndSplitMeldColumns(Game& game) {
     // An unfinished meld stays apart: joining it would pass it off as complete.
     const bool joins = IsRun(left) && IsRun(right) && left.Suit == right.Suit && !IsUnfinishedMeld(left) &&
                        !IsUnfinishedMeld(right) && left.Count >= 3 && right.Count >= 3 &&
-                       left.BottomRank == right.TopRank + 1 && left.Count + right.Count <= MaxMeldCards;
+                       left.BottomRank == right.TopRank + 1 && left.Count + right.Count <= MaxMeldCards &&
+                       (i + 1 <= game.GinMeldCount) == (i <= game.GinMeldCount);
     if (!joins) {
       ++i;
       continue;
@@ -81,6 +84,9 @@ int MergeAndSplitMeldColumns(Game& game) {
     for (int k = i + 1; k < game.MeldCount; ++k) game.TableMelds[k] = game.TableMelds[k + 1];
     game.TableMelds[game.MeldCount] = TableMeld{};
     --game.MeldCount;
+    // A gin meld joined with a gin meld: one fewer melds closed to lay-offs. (A gin meld and
+    // a later one are never joined, so the game's outcome does not hang on the columns.)
+    if (i < game.GinMeldCount) --game.GinMeldCount;
   }
   for (int k = 1; k <= game.MeldCount; ++k) SplitTallMeldColumn(game, k);
   return game.MeldCount;

@@ -66,6 +66,8 @@ bool ActionMessageRings(const gin::Game& game, int resolvedCode) {
   return !game.PrefSpeakToMe && resolvedCode != game.LastActionCode;
 }
 
+bool BoxMovesPointer(const gin::Game& game) { return game.PrefAutoDialog && !game.AutoPlayRunning; }
+
 AssistTexts AssistWindowTexts(const gin::Game& game) {
   AssistTexts t;
   const bool opponentKnocked = game.KnockState == gin::SideOpponent;

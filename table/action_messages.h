@@ -18,6 +18,9 @@ std::string ActionMessageText(const gin::Game& game, int code);
 std::string SpokenActionMessage(const gin::Game& game, int code);
 // The bell rings when speech is off and the resolved code differs from the code shown last.
 bool ActionMessageRings(const gin::Game& game, int resolvedCode);
+// A message box puts the pointer on its default button with the dialog preference on, but
+// never while the AutoPlayer runs: the pointer stays the user's.
+bool BoxMovesPointer(const gin::Game& game);
 
 // The Assist window: its caption and its two texts for the current turn phase.
 struct AssistTexts {

@@ -23,14 +23,16 @@ MessageBoxGeometry ComputeMessageBoxGeometry(int textWidth, int textHeight, int 
   g.LabelX = icon > 0 ? 72 : g.IconX;
   const int w1 = g.LabelX + g.LabelWidth + g.IconX + 20;
   const int w2 = g.ButtonX[g.Shown - 1] + MessageButtonWidth + g.ButtonX[0];
+  // Half pixels of the centring round to the even pixel, as every position does.
+  const auto whole = [](double pixels) { return static_cast<int>(platform::CInt(pixels)); };
   if (w2 < w1) {
     g.Width = w1;
-    for (int& x : g.ButtonX) x += (g.Width - w2) / 2;
+    for (int& x : g.ButtonX) x += whole((g.Width - w2) / 2.0);
   } else {
     g.Width = w2;
-    g.LabelX += (g.Width - w1) / 2;
+    g.LabelX += whole((g.Width - w1) / 2.0);
   }
-  g.IconY = g.LabelY + (g.LabelHeight - 32) / 2;
+  g.IconY = whole(g.LabelY + (g.LabelHeight - 32) / 2.0);
   g.Height = static_cast<int>(platform::CInt(MessageBaseHeightTwips / twipsPerPixelY)) + g.LabelHeight;
   return g;
 }
@@ -43,6 +45,8 @@ MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
   Label1->setObjectName("Label1");
   Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label1->setTextFormat(Qt::PlainText);
+  // The label is sized to its text: no indent beyond its frame.
+  Label1->setIndent(1);
   Image2 = new QLabel(this);
   Image2->setObjectName("Image2");
   Image2->setFixedSize(32, 32);

@@ -4,15 +4,22 @@
 #include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QStyle>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 
 #include "gin/cards.h"
 #include "gin/layout.h"
 #include "gin/meld_columns.h"
 #include "platform/forms/events.h"
+#include "platform/forms/instance_lock.h"
 #include "platform/forms/metrics.h"
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/pointer.h"
@@ -20,8 +27,10 @@
 #include "platform/forms/text.h"
 #include "platform/runtime/conventions.h"
 #include "platform/runtime/paths.h"
+#include "platform/settings/settings_store.h"
 #include "table/action_messages.h"
 #include "table/message_dialog.h"
+#include "table/round_score.h"
 
 namespace table {
 
@@ -54,6 +63,12 @@ GinTable::GinTable(gin::Game& game, QWidget* parent) : QMainWindow(parent), game
   picTip = make("picTip");
   picFloatCard->hide();
   picTip->hide();
+  // The moving card and the tip lie over the areas without taking their mouse.
+  picFloatCard->setAttribute(Qt::WA_TransparentForMouseEvents);
+  picTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   picTip->SetBackColor(qRgb(255, 255, 192));
   picStatusBar->SetBackColor(StatusBarGrey);
   picScoresheet->SetBackColor(ScoresheetGrey);
@@ -125,6 +140,11 @@ void GinTable::ResizeToOuter(int width, int height) {
   game_.WindowHeight = height;
   const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
   resize(client.width(), client.height() + menuHeight);
+  // The client area takes its size now, not at the next layout pass: the table's pictures are
+  // tiled into it at once.
+  if (layout()) layout()->activate();
+  if (Form->size() != client) Form->resize(client);
+  Form->SetAreaGeometry(Form->x(), Form->y(), Form->width(), Form->height());
 }
 
 void GinTable::UpdateOuterSizeFromClient() {
@@ -616,6 +636,8 @@ void GinTable::TilePictureInto(PictureArea* target, int x, int y, int width, int
   const int targetLeft = target == Form ? 0 : target->x();
   const int targetTop = target == Form ? 0 : target->y();
   const int sw = source.width(), sh = source.height();
+  if (target == Form && Form->Image().size() != Form->size())
+    Form->SetAreaGeometry(Form->x(), Form->y(), Form->width(), Form->height());
   QImage& image = target->Image();
   int sy = gin::TileSourceOffset(y, targetTop, originY, sh);
   for (int ty = y; ty < y + height;) {
@@ -712,7 +734,7 @@ int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::
   std::string text = textIn;
   if (!text.empty() && text.back() == '\n') text.pop_back();
   const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  if (game_.MessageBoxOpen) return 0;
+  if (game_.MessageBoxOpen || IsQuitting()) return 0;
   game_.MessageBoxOpen = true;
   std::array<std::string, 4> captions{button1, button2, button3, button4};
   // A box needs a button to close it.
@@ -761,7 +783,7 @@ int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::
     dialog.Label1->setPalette(pal);
     dialog.Label1->setFrameShape(dialog.palette().color(QPalette::Window) != back ? QFrame::Box : QFrame::NoFrame);
     dialog.Command1[def]->setFocus();
-    if (game_.PrefAutoDialog)
+    if (BoxMovesPointer(game_))
       MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
     savedPointer = PointerShapeKind();
     SetPointerShape(0);
@@ -771,7 +793,7 @@ int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::
     game_.NestedDialogOpen = true;
     ShowAssistWindow();
     game_.NestedDialogOpen = false;
-    if (game_.PrefAutoDialog)
+    if (BoxMovesPointer(game_))
       MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
   };
   dialog.onScores = [&] {
@@ -781,14 +803,17 @@ int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::
     ShowScoreboard(game_.AutoPlayRunning ? 1 : 2);
     game_.CommandBusy = false;
     game_.NestedDialogOpen = false;
-    if (game_.PrefAutoDialog)
+    if (BoxMovesPointer(game_))
       MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
   };
   dialog.onClosed = [&](int) {
     if (savedPointer >= 0) SetPointerShape(savedPointer);
     if (!game_.NestedDialogOpen) ReturnCursorToPlay();
   };
+  openBox_ = &dialog;
+  BoxOpened();
   dialog.exec();
+  openBox_ = nullptr;
   game_.MessageBoxOpen = false;
   return dialog.MessageResult;
 }
@@ -813,7 +838,10 @@ void GinTable::ShowAssistWindow() {
   wizard.onOk = [this] {
     if (!game_.NestedDialogOpen) ReturnCursorToPlay();
   };
-  wizard.exec();
+  AssistWindowOpen = true;
+  BoxOpened();
+  if (!IsQuitting()) wizard.exec();
+  AssistWindowOpen = false;
 }
 
 void GinTable::ShowActionMessage(int code) {
@@ -845,32 +873,83 @@ void GinTable::ShowActionMessage(int code) {
   Say(game_.PendingSpeech);
 }
 
-void GinTable::DrawStatusField(int id) {
-  // The message field only, until the status bar draws its own fields and buttons.
-  if (id != 10 && id != 11) return;
-  QImage& bar = picStatusBar->Image();
-  const int left = 3, width = std::max(0, bar.width() / 2 - left);
-  FillRect(bar, left, 2, width, bar.height() - 4, StatusBarGrey);
-  const bool error = id == 11 && !game_.ErrorMessage.empty();
-  if (error) FillRect(bar, left, 2, width, bar.height() - 4, FromStoredColour(game_.PrefErrorBackColor));
-  const std::string& text = error ? game_.ErrorMessage : game_.StatusMessage;
-  DrawText(bar, left + 4, 3, QString::fromStdString(text), MakeFont(game_.StatusFontName, game_.StatusFontSize),
-           error ? FromStoredColour(game_.PrefErrorTextColor) : qRgb(0, 0, 0));
-  picStatusBar->Refresh();
+void GinTable::RingBell() {
+  if (!game_.PrefNoBell) Beep();
 }
 
-void GinTable::RedrawStatusBar(bool clear) {
-  if (game_.LayoutInProgress) return;
-  if (clear) picStatusBar->Cls();
-  picStatusBar->Cls();
-  DrawBevel(picStatusBar, false, false);
-  DrawStatusField(game_.ErrorMessage.empty() ? 10 : 11);
-  picStatusBar->show();
+void GinTable::Beep() {
+  if (!game_.PrefNoBell) QApplication::beep();
 }
 
-void GinTable::RingBell() { QApplication::beep(); }
+void GinTable::ShowPlatformMessage(const std::string& text, const std::string& caption) {
+  QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
+}
+
+void GinTable::ShowRoundScore(const gin::RoundScoreLabels& labels) {
+  RoundScoreWindow box(this);
+  box.setFont(MakeFont(game_.StatusFontName, game_.StatusFontSize));
+  box.SetLabels(labels);
+  // Centred over the mat, just below the opponent's hand.
+  const gin::SystemMetrics& m = game_.Metrics;
+  const double tx = game_.TwipsPerPixelX;
+  const int outerWidth = box.width() + 2 * m.FrameX;
+  const int left = static_cast<int>(CInt(CentreDialogOnTable(outerWidth * tx, tx) / tx));
+  box.move(left, pos().y() + game_.CardHeight + m.Caption + m.Menu + 2);
+  RoundScore = &box;
+  box.onActivate = [this, &box] {
+    EndStatusButtonHover();
+    // The pointer goes to the button whatever the pointer preferences say.
+    MovePointerTo(box.Command1->mapToGlobal(box.Command1->rect().center()));
+    Say(game_.PendingSpeech);
+  };
+  box.onOk = [this] { ReturnCursorToPlay(); };
+  BoxOpened();
+  if (!IsQuitting()) box.exec();
+  RoundScore = nullptr;
+}
+
+void GinTable::EnablePlayerArea(bool on) { PlayerArea->setEnabled(on); }
+
+void GinTable::EnableDiscardArea(bool on) { DiscardArea->setEnabled(on); }
+
+void GinTable::ScoresheetResized() {
+  ApplyAreaGeometry();
+  ApplyMatEffect();
+  ClearScoresheetPanel();
+}
+
+void GinTable::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                                    const std::string& defaultValue) {
+  if (value == defaultValue) return;
+  platform::SaveSetting(Title, section, key, value);
+}
+
+void GinTable::DeleteTemporaryGamesFile() {
+  std::error_code ignored;
+  const std::filesystem::path file = std::filesystem::path(platform::UserDataFolder("gorvik32")) / "gorvik.tmp";
+  if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
+    std::filesystem::remove(file, ignored);
+}
+
+void GinTable::UnloadDialogWindows() {
+  if (openBox_) openBox_->done(0);
+  if (RoundScore) RoundScore->done(0);
+}
+
+void GinTable::EndProgram() {
+  SetQuitting(true);
+  ReleaseProgramLock();
+  std::fflush(stdout);
+  std::fflush(stderr);
+  // Every setting is on disk as it is saved; nothing runs after this.
+  std::_Exit(0);
+}
 
 void GinTable::Pause(int ms) {
+  if (InstantPauses) {
+    platform::forms::DoEvents();
+    return;
+  }
   platform::forms::Pause(ms, [this] { return gin::AutoPlayStopRequested(game_); });
 }
 

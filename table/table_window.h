@@ -5,18 +5,26 @@
 //
 // The geometry lives in the game state (gin/layout.h) and is computed there; this class
 // applies it to the widgets and draws into the areas' backing images, only when told to.
-// Routines of the window that later work fills in (the status bar, the floating card, the
-// pointer moves, media) are virtual here with small working bodies.
+// It also draws the owner-drawn status bar (table/status_bar.cpp), moves the floating card
+// (table/card_motion.cpp), draws the score sheet, the banners and the rules or points panel
+// (table/score_sheet.cpp), shows the round-result window and places the mouse pointer. The
+// program's main window (table/main_window.h) adds the start-up, the shut-down and the mouse.
+// Media (sound, music, speech) stay silent here until their layer exists.
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
 #include <string>
 
 #include "gin/game.h"
 #include "gin/table_ops.h"
 #include "platform/forms/picture_area.h"
+#include "table/status_bar.h"
+
+class QTimer;
+class QDialog;
 
 namespace table {
 
@@ -111,6 +119,7 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void DrawMeldCard(int meld, int card, bool clearBelow);
   void DrawMeldColumnFit(int meld);
   void ShowMeldTip(const std::string& text, int x, int y);
+  void HideTip();
 
   // ---- the engine's operations (TableOps) ----
   void LayoutPlayerHand() override;
@@ -150,23 +159,123 @@ class GinTable : public QMainWindow, public gin::TableOps {
                         const std::string& button3, const std::string& button4, int defaultButton,
                         const std::string& title) override;
   void ShowActionMessage(int code) override;
-  void DrawStatusField(int id) override;
   void RingBell() override;
   void Pause(int ms) override;
   void DoEvents() override;
+  bool IsAutoPlayChecked() override { return autoPlayChecked_; }
+  void EnablePlayerArea(bool on) override;
+  void EnableDiscardArea(bool on) override;
+  void ScoresheetResized() override;
+  void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                            const std::string& defaultValue) override;
+  void DeleteTemporaryGamesFile() override;
+  void UnloadDialogWindows() override;
+  // The program ends at once (the settings are on disk already): the lock of the running copy is
+  // given up and the process exits without returning.
+  void EndProgram() override;
 
   // The Assist window, modal.
   virtual void ShowAssistWindow();
+  bool AssistWindowOpen = false;
+  // A box of the program is opening over the table (a gesture in progress loses its release).
+  virtual void BoxOpened() {}
+  // The platform's own plain message box (used before the table exists).
+  virtual void ShowPlatformMessage(const std::string& text, const std::string& caption);
+  // The platform beep (a refused press or command); the bell is RingBell.
+  virtual void Beep();
 
-  // ---- routines the status bar, the records and the media fill in later ----
-  virtual void LayoutStatusBar() {}
+  // ---- the status bar ----
+  StatusBarGeometry StatusBar;
+  QTimer* Timer1;  // the tip timer (pauses have a timer of their own)
+  int HoveredStatusButton = 0;
+  int PressedStatusButton = 0;  // its negative while the pointer is off it; 998 Start, 999 Stop
+  bool StatusButtonHeld = false;
+  bool StatusDrawSuspended = false;
+  bool StatusBatchPaint = false;
+  virtual void LayoutStatusBar();
+  void DrawStatusField(int id) override;
+  void DrawStatusButton(int id);
+  // kind 0 and 1 button faces (1 centres the text over the button span), other kinds sunken
+  // panels (text at x1 + 2 for kind 4, centred over the button span for kind 5, else x1 + 6);
+  // fill 800 fills the box with the colour, anything else draws its outline only.
+  void DrawStatusPanel(int kind, int x1, int x2, int y1, int y2, QRgb colour, int fill, const std::string& text,
+                       bool bold = false);
   virtual void RedrawStatusBar(bool clear);
-  virtual void EndStatusButtonHover() {}
+  void RedrawStatusButtons(int which) override;
+  void ClearStatusBar();
+  void ClearStatusFields();
+  void BlankStatusCounters() override;
+  void RedrawRoundAndTurn() override;
+  int StatusBarHitTest(int x, int y) const;
+  void PressStatusButton(bool startTimer, int button);
+  void ReleaseStatusButton();
+  void ShowStatusButtonTip();
+  // Ends any hover over a status-bar button (every move outside the bar does).
+  virtual void EndStatusButtonHover() { ReleaseStatusButton(); }
+  void EnterWaitForStart(bool movePointer);
+  void SetStatusMessage(const std::string& text) override;
+  void PrintStartPrompt(const std::string& text) override;
+  void EraseStartPrompt() override;
+  // The Timer1 event: the tip of the button the pointer rests on.
+  void Timer1Timer();
+
+  // ---- the floating card and card motion ----
+  // Timings of the motion (a glide waits one frame between its steps); tests set them to 0.
+  int GlideFrameMs = 10;
+  bool InstantPauses = false;  // pauses only let events run (tests)
+  void MoveFloatCard(int x, int y) override;
+  void GlideFloatCard(int x, int y) override;
+  void GlideStock(int x, int y) override;
+  void HideFloatCard() override;
+  void LoadCardIntoFloat(int rop, int card) override;
+  void PickUpStockCard(bool faceUp) override;
+  void PickUpPlayerCard(int card, int slot) override;
+  void PickUpOpponentCard(int card, int slot, bool lastCard) override;
+  void PickUpDiscards(int index) override;
+  void LoadDiscardTopIntoFloat(int index);
+  void DrawDraggedCards(int card, int slot) override;
+  void ReplaceFloatCardOverHand() override;
+  void SampleFloatCorners(int x, int y);
+  void PaintFloatCorners(bool force) override;
+  // The glide's step count for a distance (speed and turn phase applied).
+  int GlideSteps(double distance) const;
+  int GlideStockSteps(double distance) const;
+  // Whether the floating card may show now (animation or drag preference).
+  bool FloatMayShow() const;
+
+  // ---- the score sheet, banners and panels ----
+  std::array<std::string, 6> SkillNames{"Carefree", "Novice", "Standard", "Expert", "Champion", "Master"};
+  void DrawScoresheet(int mode) override;
+  void ShowPlayerBanner() override;
+  void DrawRulesPanel() override;
+  void DrawPointsPanel() override;
+  void DrawExtraBoxDashes(int x, int y, int width, int dashes);
+  // The rows of entries the sheet has room for in mode 800 or 803.
+  int ScoresheetRows(int mode);
+  void ShowRoundScore(const gin::RoundScoreLabels& labels) override;
+  // The Round-result window is open (tests press its button).
+  QPointer<QDialog> RoundScore;
+
+  // ---- the mouse pointer ----
+  void SetMousePointer(int kind) override;
+  void ShowBusyPointer(bool busy);
+  void MoveCursorToStock() override;
+  void MoveCursorToDiscardPile() override;
+  void MoveCursorToHandCard(int slot) override;
+  void MoveCursorToTable() override;
+  void MoveCursorToStartButton() override;
+  void MoveCursorToStatusButton(int button) override;
+  void ReturnCursorToPlay() override;
+  // Moves the pointer to a point of the client area (when the display lets a program do so).
+  void MovePointerToClient(int x, int y);
+  bool PlayerChangeInProgress = false;
+
+  // ---- routines the records and the preferences fill in later ----
   // Writes the window size to the player's settings (mode -999: always).
   virtual void SaveWindowSize(int /*defaultValue*/) {}
   virtual void ResizeScoresheetForRule(int /*mode*/) {}
   // Shows the prompt of the turn again (after an action message is cleared).
-  virtual void RepostLastStatus() { DrawStatusField(10); }
+  virtual void RepostLastStatus() { DrawStatusField(FieldMessage); }
   virtual bool PreferencesVisible() const { return false; }
   // The 3-D frame of a box: raised or sunken edges, or a black outline without 3-D.
   virtual void DrawBevel(PictureArea* box, bool sunken, bool clear);
@@ -179,12 +288,29 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
 
+  // Gesture state the card motion reads (the main window's gestures set it).
+  bool DragMoveGuard = false;
+  bool PressRefused = false;
+  bool PressRefusedDuringLift = false;
+  bool autoPlayChecked_ = true;
+  // The message box open now (a close of the window puts it away first).
+  QPointer<QDialog> openBox_;
+  int pointerKind_ = 0;
+
  private:
   void DrawMeldColumns(int first, int last);
   void PaintStripBackground(PictureArea* strip);
   void DrawOpponentCardAt(int x, int card, int width, int mode);
   QRgb TableColour() const;
   QRgb MatColour() const;
+  // The controls a point of the client area lies on, for the corner colours.
+  QRgb ColourUnder(int x, int y) const;
+  void FillBannerBackground(PictureArea* banner);
+  void FloatGeometry(int x, int y, int width, int height);
+  QPoint floatPos() const;
+  QRgb CornerColours[3][4]{};
+  QRgb PaintedCornerColours[3][4]{};
+  bool cornersPainted_ = false;
   bool OnMat(const PictureArea* area) const;
   int CurrentWindowState() const;
   void UpdateOuterSizeFromClient();

@@ -164,8 +164,8 @@ TEST(Layout, UserResizeSnapsToTheMinimumAndDetectsTheChoice) {
   EXPECT_EQ(g.WindowWidth, 590);
   EXPECT_EQ(g.WindowHeight, 400);
   EXPECT_FALSE(g.StandardCardsAllowed);
-  EXPECT_EQ(cards, 58) << "below 450 pixels Standard cards shrink to Small";
   EXPECT_TRUE(g.WindowIsCustom);
+  EXPECT_EQ(cards, 58) << "below 450 pixels Standard cards shrink to Small";
 
   g.WindowWidth = 1024;
   g.WindowHeight = 768;

@@ -16,7 +16,8 @@ std::vector<QEventLoop*>& RunningPauses() {
   static std::vector<QEventLoop*> loops;
   return loops;
 }
-constexpr int StopPollMs = 15;
+// The stop request is asked this often during a pause (the Stop command also ends pauses at once).
+constexpr int StopPollMs = 100;
 }  // namespace
 
 void DoEvents() {

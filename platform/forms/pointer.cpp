@@ -28,6 +28,7 @@ void SetPointerShape(int kind) {
   switch (kind) {
     case 2: Apply(QCursor(Qt::CrossCursor)); break;
     case 3: Apply(QCursor(Qt::IBeamCursor)); break;
+    case 4: Apply(QCursor(Qt::DragCopyCursor)); break;
     case 9: Apply(QCursor(Qt::SizeHorCursor)); break;
     case 11: Apply(QCursor(Qt::WaitCursor)); break;
     case 12: Apply(QCursor(Qt::ForbiddenCursor)); break;

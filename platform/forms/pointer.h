@@ -7,7 +7,7 @@
 
 namespace platform::forms {
 
-// Standard kinds: 0 default arrow, 1 arrow, 2 cross, 3 text beam, 9 west-east arrows,
+// Standard kinds: 0 default arrow, 1 arrow, 2 cross, 3 text beam, 4 icon, 9 west-east arrows,
 // 11 hourglass, 12 no-drop; any other kind shows the default arrow.
 void SetPointerShape(int kind);
 // A pointer picture of the program's own.

@@ -15,6 +15,12 @@ QString MapFontFamily(const std::string& name) {
   const QString n = QString::fromStdString(name).trimmed().toLower();
   if (n.startsWith("courier") || n == "fixedsys" || n == "terminal") return "DejaVu Sans Mono";
   if (n.startsWith("times") || n == "serif") return "DejaVu Serif";
+  // The classic dialog faces are narrow; the condensed face keeps texts within the widths the
+  // layout was made for.
+  if (n == "ms sans serif" || n == "small fonts") {
+    static const bool condensed = QFontDatabase::families().contains("DejaVu Sans Condensed", Qt::CaseInsensitive);
+    if (condensed) return "DejaVu Sans Condensed";
+  }
   return "DejaVu Sans";
 }
 

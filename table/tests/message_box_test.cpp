@@ -59,13 +59,34 @@ TEST(MessageBoxGeometry, TheWiderOfTextAndButtonsSetsTheWidth) {
   // A long text over one button: the text is the width and the button moves to the middle.
   g = table::ComputeMessageBoxGeometry(400, 26, 1, {"OK", "", "", ""}, 15);
   EXPECT_EQ(g.Width, 72 + 404 + 18 + 20);
-  EXPECT_EQ(g.ButtonX[0], 18 + (g.Width - (18 + 67 + 18)) / 2);
+  EXPECT_EQ(g.ButtonX[0], 18 + 206) << "(514 - 103) / 2 = 205.5 rounds to the even 206";
   EXPECT_EQ(g.LabelX, 72);
   EXPECT_EQ(g.ButtonsY, 48 + 30);
   EXPECT_EQ(g.Height, 110 + 30);
-  EXPECT_EQ(g.IconY, g.LabelY + (30 - 32) / 2);
+  EXPECT_EQ(g.IconY, g.LabelY - 1);
   // No icon: the text starts at the icon's edge.
   EXPECT_EQ(table::ComputeMessageBoxGeometry(400, 13, 0, {"OK", "", "", ""}, 15).LabelX, 18);
+
+  // Half pixels of the centring go to the even pixel, up or down, for the text, the buttons
+  // and the icon (a one-line text, label 17 high, centres the icon at 16 - 7.5 = 8.5: 8).
+  const std::array<std::string, 4> four{"Yes", "No", "Cancel", "Help"}, one{"OK", "", "", ""};
+  struct {
+    int textWidth, textHeight;
+    const std::array<std::string, 4>& captions;
+    int width, labelX, firstButtonX, iconY;
+  } rows[] = {
+      {98, 13, four, 355, 72 + 72, 18, 8},   // (355 - 212) / 2 = 71.5 -> 72
+      {100, 13, four, 355, 72 + 70, 18, 8},  // (355 - 214) / 2 = 70.5 -> 70
+      {402, 13, one, 516, 72, 18 + 206, 8},   // (516 - 103) / 2 = 206.5 -> 206
+  };
+  for (const auto& r : rows) {
+    const auto h = table::ComputeMessageBoxGeometry(r.textWidth, r.textHeight, 1, r.captions, 15);
+    SCOPED_TRACE(r.textWidth);
+    EXPECT_EQ(h.Width, r.width);
+    EXPECT_EQ(h.LabelX, r.labelX);
+    EXPECT_EQ(h.ButtonX[0], r.firstButtonX);
+    EXPECT_EQ(h.IconY, r.iconY);
+  }
 }
 
 TEST_F(MessageBoxTest, ReturnsThePressedButtonAndZeroForASecondBox) {
@@ -186,6 +207,35 @@ TEST_F(MessageBoxTest, RefusalsInABoxOfferAssistExceptWhileWaiting) {
   window->ShowActionMessage(1);
 }
 
+TEST_F(MessageBoxTest, AssistOpensOverTheRefusalBoxAndReturnsToIt) {
+  game.PrefDisplayErrorBox = true;
+  game.TurnPhase = gin::PhaseTakeCard;
+  QString caption;
+  bool nestedWhileAssisting = false, boxStayedOpen = false, nestedAfter = true;
+  QTimer::singleShot(30, [&] {
+    table::MessageDialog* box = OpenBox();
+    ASSERT_NE(box, nullptr);
+    QTimer::singleShot(30, [&] {
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Wizard" && w->isVisible()) {
+          caption = w->windowTitle();
+          nestedWhileAssisting = game.NestedDialogOpen;
+          static_cast<table::AssistWindow*>(w)->OK->click();
+        }
+    });
+    box->Command1[1]->click();  // "Assist": back here once the Assist window is closed
+    boxStayedOpen = box->isVisible();
+    nestedAfter = game.NestedDialogOpen;
+    box->Command1[0]->click();
+  });
+  window->ShowActionMessage(8);
+  EXPECT_EQ(caption, "Take A Card");
+  EXPECT_TRUE(nestedWhileAssisting);
+  EXPECT_TRUE(boxStayedOpen);
+  EXPECT_FALSE(nestedAfter);
+  EXPECT_FALSE(game.MessageBoxOpen);
+}
+
 TEST(AssistTexts, ByPhaseSelectionAndKnock) {
   gin::Game g;
   g.TurnPhase = gin::PhaseTakeCard;
@@ -212,7 +262,24 @@ TEST(AssistTexts, ByPhaseSelectionAndKnock) {
   t = table::AssistWindowTexts(g);
   EXPECT_EQ(t.First, "You must discard your last card.");
   EXPECT_EQ(t.Second, "");
+  g.PrefDoubleGin = true;  // the last card may go into a meld
+  t = table::AssistWindowTexts(g);
+  EXPECT_EQ(t.First, "You may meld your last card if you are able to.");
+  EXPECT_EQ(t.Second, "Or discard the last card to end your turn.");
+  g.PrefDoubleGin = false;
+  g.MeldCount = 1;
+  g.KnockState = gin::SideOpponent;
+  EXPECT_EQ(table::AssistWindowTexts(g).Second, "Or click on the mat to end the round.");
   g.TurnPhase = gin::PhaseRoundOver;
   t = table::AssistWindowTexts(g);
   EXPECT_EQ(t.First, "");
+}
+
+TEST(MessageBoxPointer, OnTheDefaultButtonWithThePreferenceButNeverUnderTheAutoPlayer) {
+  gin::Game g;
+  for (auto [autoDialog, autoPlay, moves] : {std::tuple{true, false, true}, {true, true, false}, {false, false, false}}) {
+    g.PrefAutoDialog = autoDialog;
+    g.AutoPlayRunning = autoPlay;
+    EXPECT_EQ(table::BoxMovesPointer(g), moves) << autoDialog << autoPlay;
+  }
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -166,8 +167,13 @@ TEST_F(FormsTest, PictureLoaderReadsByContentAndRefusesBadFiles) {
 }
 
 TEST_F(FormsTest, ProgramFontsMapToInstalledFamilies) {
-  EXPECT_EQ(MapFontFamily("MS Sans Serif"), "DejaVu Sans");
-  EXPECT_EQ(MapFontFamily("Small Fonts"), "DejaVu Sans");
+  // The narrow dialog faces take the condensed face where it is installed.
+  const QString narrow =
+      QFontDatabase::families().contains("DejaVu Sans Condensed", Qt::CaseInsensitive) ? "DejaVu Sans Condensed"
+                                                                                        : "DejaVu Sans";
+  EXPECT_EQ(MapFontFamily("MS Sans Serif"), narrow);
+  EXPECT_EQ(MapFontFamily("Small Fonts"), narrow);
+  EXPECT_EQ(MapFontFamily("Arial"), "DejaVu Sans");
   EXPECT_EQ(MapFontFamily("Courier"), "DejaVu Sans Mono");
   EXPECT_TRUE(IsFontUsable("MS Sans Serif"));
   EXPECT_TRUE(IsFontUsable("Courier"));

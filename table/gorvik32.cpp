@@ -1,0 +1,28 @@
+// gorvik32: the gin rummy program. One game state, one main window that is the engine's
+// table; the splash window's test for a running copy, then the main window's start-up.
+#include <QApplication>
+#include <QTimer>
+#include <chrono>
+
+#include "gin/game.h"
+#include "table/main_window.h"
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(table::ProgramName);
+  QApplication::setQuitOnLastWindowClosed(false);
+  gin::Game game;
+  // Every run deals differently (the shuffle mixes the clock in as it goes, too).
+  game.rng.Seed(static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+                static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  table::Main window(game);
+  game.ops = &window;
+  QTimer::singleShot(0, &window, [&] {
+    if (!window.IntroLoad()) {
+      QApplication::quit();
+      return;
+    }
+    window.FormLoad();
+  });
+  return app.exec();
+}

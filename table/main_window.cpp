@@ -1,0 +1,720 @@
+// The main window's start-up, shut-down, handlers with their guards, pop-up menu and the
+// commands of its status bar; see main_window.h. The gesture bodies are in gestures.cpp.
+#include "table/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDialog>
+#include <QMenu>
+#include <QTimer>
+#include <vector>
+
+#include "gin/actions.h"
+#include "gin/assistant.h"
+#include "gin/cards.h"
+#include "gin/layout.h"
+#include "gin/player_moves.h"
+#include "gin/round.h"
+#include "gin/score_columns.h"
+#include "platform/forms/events.h"
+#include "platform/forms/instance_lock.h"
+#include "platform/forms/pointer.h"
+#include "platform/forms/raster.h"
+#include "platform/forms/text.h"
+#include "platform/runtime/paths.h"
+#include "platform/settings/settings_store.h"
+
+namespace table {
+
+using namespace platform::forms;
+
+namespace {
+constexpr const char* SettingsSection = "Gin Rummy";
+// Factory colours (stored form: red + 256 x green + 65536 x blue).
+constexpr long FactoryTable = 0x808000;        // RGB(0, 128, 128)
+constexpr long FactoryMat = 0x008080;          // RGB(128, 128, 0)
+constexpr long FactoryLightGrey = 0xC0C0C0;
+constexpr long FactoryWindowText = 0x000000;
+constexpr long FactoryErrorBack = 0x0000FF;    // RGB(255, 0, 0)
+constexpr long FactoryErrorText = 0x000000;
+constexpr long FactoryWonRows = 0x800000;      // RGB(0, 0, 128)
+constexpr long FactoryLostRows = 0x000080;     // RGB(128, 0, 0)
+constexpr long FactoryKnockFlash = 0x00FF00;   // RGB(0, 255, 0)
+constexpr long FactoryDoubleFlash = 0xFFFF00;  // RGB(0, 255, 255)
+constexpr long FactoryHighlight = 0x00FF00;
+// How often a gesture that lost its release is looked at again while a box is open.
+constexpr int GestureCheckMs = 200;
+}  // namespace
+
+Main::Main(gin::Game& game, QWidget* parent) : GinTable(game, parent) {
+  setObjectName("Main");
+  menuPopup = new QMenu(this);
+  menuPopup->setObjectName("menuPopup");
+  menuDiscard = menuPopup->addAction("Discard");
+  menuDiscard->setObjectName("menuDiscard");
+  menuDiscardSeparator = menuPopup->addSeparator();
+  menuDiscard->setVisible(false);
+  menuDiscardSeparator->setVisible(false);
+  connect(menuDiscard, &QAction::triggered, this, [this] { MenuDiscardClick(); });
+  connect(menuPopup, &QMenu::aboutToShow, this, [this] { MenuPopupOpens(); });
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+  ConnectHandlers();
+}
+
+Main::~Main() = default;
+
+void Main::ConnectHandlers() {
+  using Handler = void (Main::*)(int, int, int, int);
+  auto bind = [this](PictureArea* area, Handler down, Handler move, Handler up) {
+    if (down) area->onMouseDown = [this, down](int b, int s, int x, int y) { (this->*down)(b, s, x, y); };
+    if (move) area->onMouseMove = [this, move](int b, int s, int x, int y) { (this->*move)(b, s, x, y); };
+    if (up) area->onMouseUp = [this, up](int b, int s, int x, int y) { (this->*up)(b, s, x, y); };
+  };
+  bind(DeckBox, &Main::DeckBoxMouseDown, &Main::DeckBoxMouseMove, &Main::DeckBoxMouseUp);
+  bind(DiscardArea, &Main::DiscardAreaMouseDown, &Main::DiscardAreaMouseMove, &Main::DiscardAreaMouseUp);
+  bind(PlayerArea, &Main::PlayerAreaMouseDown, &Main::PlayerAreaMouseMove, &Main::PlayerAreaMouseUp);
+  bind(MeldArea, &Main::MeldAreaMouseDown, &Main::MeldAreaMouseMove, &Main::MeldAreaMouseUpHandler);
+  bind(Table, &Main::TableMouseDown, &Main::PlainAreaMouseMove, &Main::TableMouseUp);
+  bind(OpponentArea, &Main::OpponentAreaMouseDown, &Main::PlainAreaMouseMove, &Main::PlainAreaMouseUp);
+  bind(picStatusBar, &Main::StatusBarMouseDownHandler, &Main::StatusBarMouseMoveHandler,
+       &Main::StatusBarMouseUpHandler);
+  bind(picRules, nullptr, &Main::PlainAreaMouseMove, &Main::RulesMouseUp);
+  for (PictureArea* a : {Form, picScoresheet, picBanner[0], picBanner[1]})
+    bind(a, nullptr, &Main::PlainAreaMouseMove, &Main::PlainAreaMouseUp);
+  for (PictureArea* a : {DeckBox, DiscardArea, PlayerArea, MeldArea, Table, picStatusBar})
+    a->onDblClick = [this] { DblClick(); };
+}
+
+// ---- start-up ----
+
+bool Main::IntroLoad() {
+  // The splash window's test: a second copy beside a running one is refused.
+  if (AnotherCopyRunning(ProgramName)) {
+    RingBell();
+    ShowPlatformMessage(std::string(ProgramTitle) + " is already running", "Duplicate Activation");
+    return false;
+  }
+  return true;
+}
+
+void Main::FormLoad() {
+  gin::Game& g = game();
+  // 1.-2.
+  HelpFile = platform::ConvertPath(platform::ProgramFolder(), "\\gorvikmy.hlp");
+  if (!IsFontUsable(g.StatusFontName)) g.StatusFontName.clear();
+  g.LayoutInProgress = true;
+  // 3. Another copy: the splash has told the user already.
+  if (AnotherCopyRunning(ProgramName)) {
+    EndProgram();
+    return;
+  }
+  // 4.-5.
+  g.ResizeGuard = true;
+  g.CommandBusy = true;
+  SetMousePointer(PointerHourglass);
+  g.AutoResume = !platform::GetSetting(ProgramTitle, SettingsSection, "LastPlayer", "").empty();
+  // 6. Rule defaults, before the player's preferences overwrite them.
+  g.PrefPointsPerGame = 100;
+  g.PrefGameBonusPoints = 100;
+  g.PrefLineBonusPoints = 25;
+  g.PrefGinBonusPoints = 25;
+  g.PrefUndercutBonusPoints = 25;
+  g.PrefGinOffBonusPoints = 25;
+  g.AceMustGin = true;
+  g.PrefDoubleSpade = true;
+  g.PrefShutoutIncludesBonuses = false;
+  // 7. Factory colours.
+  g.PrefMainTableColor = FactoryTable;
+  g.PrefMatColor = FactoryMat;
+  g.PrefScoresheetBackColor = FactoryLightGrey;
+  g.PrefScoresheetTextColor = FactoryWindowText;
+  g.PrefErrorBackColor = FactoryErrorBack;
+  g.PrefErrorTextColor = FactoryErrorText;
+  g.PrefScoreWinColor = FactoryWonRows;
+  g.PrefScoreLossColor = FactoryLostRows;
+  g.PrefKnockFlashColor = FactoryKnockFlash;
+  g.PrefDoubleFlashColor = FactoryDoubleFlash;
+  g.PrefDialogBackColor = FactoryLightGrey;
+  g.CardHighlightColor = FactoryHighlight;
+  // 8.
+  g.PrefOpponentSkill = 2;
+  g.PrefCardPicture = 1;
+  g.PrefAutoMouse = false;
+  g.DeckCount = gin::DeckCards;
+  g.PlayerGroupStart = gin::NoGroup;
+  g.PlayerDeadwood = 999;
+  // 9. The first placement: 640 pixels wide, centred.
+  RefreshScreenMetrics();
+  const gin::WindowPlacement first = gin::FirstWindowPlacement(g);
+  move(first.Left, first.Top);
+  ResizeToOuter(first.Width, first.Height);
+  // 10. Card metrics and the status bar's first layout.
+  g.CardWidth = gin::StandardCardWidth;
+  g.CardHeight = gin::CardHeightFor(gin::StandardCardWidth);
+  g.CardDrawWidth = gin::StandardCardWidth - 1;
+  gin::InitStaggerOffsets(g);
+  LayoutStatusBar();
+  HoveredStatusButton = PressedStatusButton = 0;
+  g.RoundNumber = 1;
+  picStatusBar->show();
+  g.RoundStarter = gin::SidePlayer;
+  // 11. The card images.
+  if (!ChangeCardSize(gin::StandardCardWidth)) {
+    SetMousePointer(PointerDefault);
+    ShowMessageDialog("FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + std::string(ProgramTitle), 1,
+                      "OK", "", "", "", 1, std::string(ProgramTitle) + " Fatal Installation Error");
+    EndProgram();
+    return;
+  }
+  // 12.-15. The previous exit, the player and the player's preferences.
+  CheckPreviousExit();
+  g.LayoutInProgress = true;
+  ChangePlayers(1);
+  LoadPreferences();
+  // 16. The table and mat pictures.
+  ApplyTableEffect(gin::Mode800, -1, -1);
+  ApplyMatEffect();
+  g.LayoutInProgress = false;
+  StatusBatchPaint = false;
+  Table->show();
+  if (!g.PrefNoAnimation) DrawStockNormal();
+  // 17. Banners, score sheet, the mat's frame, the rules panel.
+  ShowPlayerBanner();
+  gin::DrawScoresheet(g, gin::SheetFinal);
+  DrawBevel(Table, false, false);
+  picScoresheet->show();
+  gin::DrawRulesPanel(g);
+  // 18.-20.
+  g.ResizeGuard = false;
+  picStatusBar->show();
+  g.LayoutInProgress = false;
+  StatusDrawSuspended = true;
+  if (g.MainWindowSize == -1) {
+    HideTableAreas(gin::Mode800);
+    MaximizeMainWindow();
+  } else {
+    g.LayoutInProgress = true;
+  }
+  if (!isVisible()) show();
+  // 21. The greeting.
+  PlaySoundFile(g.PrefSoundEntry, false, false);
+  if (g.PrefSpeakToMe) Say("Hello " + g.PlayerName);
+  // 22.-23.
+  StatusDrawSuspended = false;
+  g.LayoutInProgress = false;
+  g.NoRoundRunning = true;
+  gin::SetTurnPhase(g, gin::PhaseSettingUp);
+  SetMousePointer(PointerDefault);
+  // 24. The first run's offer of the AutoPlayer.
+  const int offer = OfferAutoPlayerOnFirstRun();
+  (void)offer;
+  // 25.-26.
+  g.StockNext = 1;
+  SetMousePointer(PointerDefault);
+  StartupDone = true;
+  if (g.PrefAutoStart) {
+    gin::EnableGameMenus(g, true);
+    DeckBox->show();
+    RedrawStatusButtons(0);
+    BlankStatusCounters();
+    picStatusBar->show();
+    gin::StartNewRound(g);
+    g.CommandBusy = false;
+  } else {
+    WaitForSound();
+    ClearStatusBar();
+    EnterWaitForStart(true);
+    DrawStatusField(FieldStock);
+    DeckBox->show();
+    picStatusBar->show();
+    g.CommandBusy = false;
+  }
+}
+
+void Main::CheckPreviousExit() {
+  // This run has not ended cleanly yet (the clean exits write "True").
+  SaveSettingIfChanged(SettingsSection, "LastExitOK", "False", "99");
+}
+
+void Main::ChangePlayers(int /*mode*/) { game().PlayerName = "Player"; }
+
+void Main::LoadPreferences() {
+  gin::Game& g = game();
+  gin::SetTurnPhase(g, gin::PhaseLoading);
+  // The key table's defaults where the state's own start values differ.
+  g.PrefNewGameDealCut = false;
+  // The table and mat pictures start on where the display shows more than 256 colours.
+  g.PrefTableEffect = true;
+  g.PrefMatEffect = true;
+  g.ScoringRule = g.PrefHollywoodScoring ? 1 : g.PrefSeriesScoring ? 2 : 0;
+  // Window and card size: 640 x 480 with standard cards.
+  g.LoadingPreferences = true;
+  g.WindowIsCustom = false;
+  SetWindowSize640x480();
+  HideTableAreas(gin::Mode803);
+  if (ChangeCardSize(gin::StandardCardWidth)) gin::SetCardSizeFlagsAndAllow(g, 2);
+  RedrawWholeTable();
+  g.LoadingPreferences = false;
+  g.OpponentCardsFaceUp = g.PrefShowOpponent && !g.PrefShowRemaining;
+  g.QuickDisplayActive = g.PrefQuickDisplay;
+  // The table's colours.
+  Form->SetBackColor(FromStoredColour(g.PrefMainTableColor));
+  Table->SetBackColor(FromStoredColour(g.PrefMatColor));
+  MeldArea->SetBackColor(FromStoredColour(g.PrefMatColor));
+  DiscardArea->SetBackColor(FromStoredColour(g.PrefMatColor));
+  for (PictureArea* a : {PlayerArea, OpponentArea, DeckBox}) a->SetBackColor(FromStoredColour(g.PrefMainTableColor));
+  picScoresheet->SetBackColor(FromStoredColour(g.PrefScoresheetBackColor));
+  picRules->SetBackColor(FromStoredColour(g.PrefScoresheetBackColor));
+  g.TurnPhase = gin::PhaseSettingUp;
+  RedrawStatusButtons(0);
+  g.DiscardReserve = g.PrefDoubleGin ? 0 : 1;
+  g.WaitingForStart = false;
+  // No sound device, no MIDI device yet; the card drag wants the standard pointers.
+  if (!g.PrefNoCardDrag) g.PrefStandardPointers = true;
+}
+
+int Main::OfferAutoPlayerOnFirstRun() {
+  // Button 1, "Skip": there is no AutoPlayer to start yet, so nothing is asked and the
+  // first-run marker (key "FirstRun" of the program's section) is left for a later run.
+  return 1;
+}
+
+// ---- shut-down ----
+
+void Main::closeEvent(QCloseEvent* event) {
+  // The process ends inside the shut-down order; Qt's own close is never wanted.
+  event->ignore();
+  QueryUnload();
+}
+
+void Main::QueryUnload() {
+  if (shuttingDown_) return;
+  shuttingDown_ = true;
+  // A box, the pop-up or the Round-result window may be open (the close can come in the
+  // middle of a pause, a glide or a question): they are put away so that the save question can
+  // be asked, and closed for good once the program ends.
+  menuPopup->hide();
+  std::vector<QPointer<QDialog>> hidden;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
+      d->hide();
+      hidden.emplace_back(d);
+    }
+  const bool boxWasOpen = game().MessageBoxOpen;
+  game().MessageBoxOpen = false;
+  const bool ended = gin::ExitGame(game(), gin::Mode800);
+  shuttingDown_ = false;
+  for (auto& d : hidden) {
+    if (!d) continue;
+    if (ended) d->done(0);
+    else d->show();
+  }
+  if (!ended) game().MessageBoxOpen = boxWasOpen;
+}
+
+void Main::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                                const std::string& defaultValue) {
+  // A close that comes from the end of the session is no clean exit of the user's.
+  if (sessionEnding_ && key == "LastExitOK") return;
+  GinTable::SaveSettingIfChanged(section, key, value, defaultValue);
+}
+
+void Main::changeEvent(QEvent* event) {
+  GinTable::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ScheduleGestureCheck();
+}
+
+void Main::BoxOpened() { ScheduleGestureCheck(); }
+
+void Main::ScheduleGestureCheck() {
+  if (!gestureOpen_) return;
+  QTimer::singleShot(GestureCheckMs, this, [this] {
+    if (!gestureOpen_) return;
+    // The release may still come: wait while the button is held, a box is open or a body runs.
+    const bool waiting = game().CommandBusy || QApplication::activeModalWidget() != nullptr ||
+                         QGuiApplication::mouseButtons() != Qt::NoButton;
+    if (waiting) {
+      ScheduleGestureCheck();
+      return;
+    }
+    ResetGestureState();
+  });
+}
+
+void Main::ResetGestureState() {
+  gin::Game& g = game();
+  gestureOpen_ = false;
+  if (g.CommandBusy) return;
+  const bool stockLifted = g.StockCardLifted && DeckBox->isVisible();
+  if (pileLifted_) DrawDiscardTop();
+  pileLifted_ = false;
+  HideFloatCard();
+  if (stockLifted) DrawStockNormal();
+  g.StockCardLifted = false;
+  g.DraggedSlot = 0;
+  g.HandReorderTarget = false;
+  PressPointX = PressPointY = 0;
+  DragQueueActive = false;
+  QueuedEventKind = 0;
+  DoubleClickPending = false;
+  PressRefused = false;
+  handCardLifted_ = false;
+  SetMousePointer(PointerDefault);
+  if (!g.NoRoundRunning) DrawPlayerHand();
+}
+
+// ---- the pop-up menu ----
+
+void Main::SetDiscardPopupCaption(int card) {
+  const bool show = card >= 0;
+  if (show) menuDiscard->setText(QString::fromStdString("Discard " + gin::GetCardName(card)));
+  menuDiscard->setVisible(show);
+  menuDiscardSeparator->setVisible(show);
+}
+
+void Main::DoPopupMenu() {
+  if (game().CommandBusy || game().AutoPlayRunning) return;
+  bool any = false;
+  for (QAction* a : menuPopup->actions()) any = any || (a->isVisible() && !a->isSeparator());
+  if (!any) return;
+  menuPopup->exec(QCursor::pos());
+}
+
+void Main::MenuPopupOpens() {
+  if (!game().CommandBusy) ShowActionMessage(0);
+}
+
+void Main::MenuDiscardClick() {
+  if (game().CommandBusy) return;
+  BodyScope scope(*this);
+  game().CommandBusy = true;
+  gin::HandleHandClick(game(), gin::HandClickDiscard, 0, 0);
+  game().CommandBusy = false;
+}
+
+// ---- commands ----
+
+void Main::CmdExplain() {
+  if (MenuBusy) return Beep();
+  ShowAssistWindow();
+}
+
+void Main::CmdSuggest() {
+  if (MenuBusy) return Beep();
+  gin::Game& g = game();
+  g.AssistantContinues = false;
+  g.PendingSpeech = "I would do this.";
+  gin::RunAssistant(g);
+  if (g.AssistantContinues) {
+    g.PendingSpeech = "And now this.";
+    gin::SetTurnPhase(g, gin::PhaseMeldOrDiscard);
+    gin::RunAssistant(g);
+  }
+}
+
+void Main::CmdUndo() {
+  if (MenuBusy) return Beep();
+  gin::Game& g = game();
+  gin::ClearCardSelection(g);
+  if (g.MeldsPending) {
+    gin::UndoPlayerTurn(g);
+  } else {
+    LayoutPlayerHand();
+    DrawPlayerHand();
+  }
+  gin::SetTurnPhase(g, g.TurnPhase);
+}
+
+void Main::CmdToggleRulesPoints() {
+  if (MenuBusy) return Beep();
+  game().RulesPanelShowsPoints = !game().RulesPanelShowsPoints;
+  gin::DrawRulesPanel(game());
+}
+
+void Main::StopAutoPlayer() {
+  autoPlayChecked_ = false;
+  EndPauses();
+}
+
+// ---- handlers and their guards ----
+
+bool Main::PressAccepted(bool dragArea) {
+  gin::Game& g = game();
+  if (g.CommandBusy) {
+    PressRefused = true;
+    PressRefusedDuringLift = true;
+    if (g.TurnPhase == gin::PhaseOpponent) ShowActionMessage(gin::MsgWaitForTurn);
+    else Beep();
+    return false;
+  }
+  DragQueueActive = false;
+  PressRefused = false;
+  if (dragArea) {
+    MoveEventCount = 0;
+    LastQueuedMoveCount = 0;
+    QueuedEventKind = 0;
+  }
+  return true;
+}
+
+void Main::DeckBoxMouseDown(int button, int shift, int x, int y) {
+  StockReleaseDuringPress = false;
+  if (!PressAccepted(true)) return;
+  pressOwner_ = Owner::None;
+  if (button != MouseLeft) return;
+  gestureOpen_ = true;
+  pressOwner_ = Owner::Stock;
+  game().CommandBusy = true;
+  StockMouseDown(button, shift, x, y);
+  // A quick click: its release came while the card was being lifted.
+  if (StockReleaseDuringPress) {
+    StockReleaseDuringPress = false;
+    gestureOpen_ = false;
+    pressOwner_ = Owner::None;
+    StockMouseUp(button, shift, x, y);
+  }
+  game().CommandBusy = false;
+}
+
+void Main::DeckBoxMouseMove(int button, int shift, int x, int y) { DragMoveEvent(DragArea::Stock, button, shift, x, y); }
+
+void Main::DeckBoxMouseUp(int button, int shift, int x, int y) {
+  gestureOpen_ = false;
+  const bool own = pressOwner_ == Owner::Stock;
+  if (own) pressOwner_ = Owner::None;
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+  } else if (PressRefused) {
+    if (button == MouseLeft) StockReleaseDuringPress = true;
+  } else if (!own && button == MouseLeft) {
+    // A left release that no press of the stock began.
+  } else if (DragQueueActive) {
+    QueueRelease(button, shift, x, y);
+  } else if (button == MouseRight && !game().CommandBusy) {
+    SetDiscardPopupCaption(-1);
+    DoPopupMenu();
+  } else if (!game().CommandBusy) {
+    game().CommandBusy = true;
+    StockMouseUp(button, shift, x, y);
+    game().CommandBusy = false;
+  }
+}
+
+void Main::DiscardAreaMouseDown(int button, int shift, int x, int y) {
+  if (!PressAccepted(true)) return;
+  pressOwner_ = Owner::None;
+  if (button != MouseLeft) return;
+  gestureOpen_ = true;
+  pressOwner_ = Owner::Pile;
+  game().CommandBusy = true;
+  DiscardPileMouseDown(button, shift, x, y);
+  game().CommandBusy = false;
+}
+
+void Main::DiscardAreaMouseMove(int button, int shift, int x, int y) {
+  DragMoveEvent(DragArea::Pile, button, shift, x, y);
+}
+
+void Main::DiscardAreaMouseUp(int button, int shift, int x, int y) {
+  gestureOpen_ = false;
+  const bool own = pressOwner_ == Owner::Pile;
+  if (own) pressOwner_ = Owner::None;
+  if (DoubleClickPending || PressRefused) {
+    DoubleClickPending = false;
+  } else if (!own && button == MouseLeft) {
+    // A left release that no press of the pile began.
+  } else if (DragQueueActive) {
+    QueueRelease(button, shift, x, y);
+  } else if (button == MouseRight && !game().CommandBusy) {
+    SetDiscardPopupCaption(-1);
+    DoPopupMenu();
+  } else if (!game().CommandBusy) {
+    game().CommandBusy = true;
+    DiscardMouseUp(button, shift, x, y);
+    game().CommandBusy = false;
+  }
+}
+
+void Main::PlayerAreaMouseDown(int button, int shift, int x, int y) {
+  if (!PressAccepted(true)) return;
+  gestureOpen_ = true;
+  pressOwner_ = Owner::Hand;
+  game().CommandBusy = true;
+  HandMouseDown(button, shift, x, y);
+  game().CommandBusy = false;
+}
+
+void Main::PlayerAreaMouseMove(int button, int shift, int x, int y) {
+  DragMoveEvent(DragArea::Hand, button, shift, x, y);
+}
+
+void Main::PlayerAreaMouseUp(int button, int shift, int x, int y) {
+  gin::Game& g = game();
+  gestureOpen_ = false;
+  bool own = pressOwner_ == Owner::Hand;
+  if (own) pressOwner_ = Owner::None;
+  // 1. The release of a refused press.
+  if (PressRefused) {
+    DoubleClickPending = false;
+    return;
+  }
+  // 2. The second click of a double click on the hand is a press of its own.
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+    if (shift != 0 || button != MouseLeft || g.CommandBusy) return;
+    g.CommandBusy = true;
+    HandMouseDown(button, shift, x, y);
+    g.CommandBusy = false;
+    own = true;
+  }
+  // A release that no press of the hand began.
+  if (!own) return;
+  // 3. A drag step runs: the release waits in the slot.
+  if (DragQueueActive) {
+    QueueRelease(button, shift, x, y);
+    return;
+  }
+  // 4. The right button: the pop-up menu, with "Discard" for a card when discards need
+  // confirming.
+  if (button == MouseRight && !g.CommandBusy) {
+    const int left = g.PlayerHandLeft, right = g.PlayerHandLeft + g.PlayerHandWidth;
+    const bool inHeight = y >= 0 && y <= PlayerArea->height();
+    if (g.TurnPhase == gin::PhaseMeldOrDiscard && x >= left && x <= right && inHeight && g.PrefConfirmDiscard) {
+      gin::HandIndexAt(g, gin::Mode800, gin::HandClickRight, x, y);
+      if (g.DropSlot != 0) {
+        g.DraggedSlot = g.DropSlot;
+        SetDiscardPopupCaption(g.PlayerHand[g.DropSlot]);
+      } else {
+        SetDiscardPopupCaption(-1);
+      }
+      DoPopupMenu();
+      return;
+    }
+    if ((x < left || x > right) && inHeight) {
+      SetDiscardPopupCaption(-1);
+      DoPopupMenu();
+      return;
+    }
+  }
+  // 5. The release body.
+  if (g.CommandBusy) return;
+  g.CommandBusy = true;
+  HandMouseUp(button, shift, x, y);
+  g.CommandBusy = false;
+}
+
+void Main::MeldAreaMouseDown(int button, int shift, int x, int y) {
+  if (!PressAccepted(false)) return;
+  game().CommandBusy = true;
+  MeldAreaPeek(button, shift, x, y);
+  game().CommandBusy = false;
+}
+
+void Main::MeldAreaMouseMove(int button, int shift, int x, int y) {
+  EndStatusButtonHover();
+  if (game().AutoPlayRunning) {
+    SetPointerShape(PointerHourglass);
+    return;
+  }
+  // The look-up follows the held right button; never inside another body.
+  if ((button & MouseRight) && !PressRefused && !game().CommandBusy) {
+    game().CommandBusy = true;
+    MeldAreaPeekMove(button, shift, x, y);
+    game().CommandBusy = false;
+  }
+}
+
+void Main::MeldAreaMouseUpHandler(int button, int shift, int x, int y) {
+  if (PressRefused) return;
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+  } else if (!game().CommandBusy) {
+    game().CommandBusy = true;
+    MeldAreaMouseUp(button, shift, x, y);
+    game().CommandBusy = false;
+  }
+}
+
+void Main::TableMouseDown(int, int, int, int) { DragQueueActive = false; }
+
+void Main::TableMouseUp(int button, int shift, int x, int y) {
+  (void)shift;
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+    return;
+  }
+  if (game().CommandBusy) return;
+  if (button == MouseLeft) {
+    // The mat click melds, lays off or ends the round: it runs as a body of its own.
+    BodyScope scope(*this);
+    game().CommandBusy = true;
+    gin::HandleTableClick(game(), button, x, y);
+    game().CommandBusy = false;
+  } else if (button == MouseRight) {
+    SetDiscardPopupCaption(-1);
+    DoPopupMenu();
+  }
+}
+
+void Main::OpponentAreaMouseDown(int, int, int, int) { DragQueueActive = false; }
+
+void Main::PlainAreaMouseMove(int, int, int, int) {
+  EndStatusButtonHover();
+  if (game().AutoPlayRunning) SetPointerShape(PointerHourglass);
+}
+
+void Main::PlainAreaMouseUp(int button, int, int, int) {
+  if (button == MouseRight && !game().CommandBusy) {
+    SetDiscardPopupCaption(-1);
+    DoPopupMenu();
+  }
+}
+
+void Main::RulesMouseUp(int button, int shift, int x, int y) {
+  if (button == MouseLeft) {
+    CmdToggleRulesPoints();
+  } else {
+    PlainAreaMouseUp(button, shift, x, y);
+  }
+}
+
+void Main::DblClick() { DoubleClickPending = true; }
+
+void Main::StatusBarMouseDownHandler(int button, int shift, int x, int y) {
+  gin::Game& g = game();
+  if (g.CommandBusy && !g.AutoPlayRunning) {
+    PressRefused = true;
+    if (g.TurnPhase == gin::PhaseOpponent) ShowActionMessage(gin::MsgWaitForTurn);
+    return;
+  }
+  PressRefused = false;
+  g.CommandBusy = true;
+  StatusBarMouseDown(button, shift, x, y);
+  if (!g.AutoPlayRunning) g.CommandBusy = false;
+}
+
+void Main::StatusBarMouseMoveHandler(int button, int shift, int x, int y) {
+  gin::Game& g = game();
+  if ((g.CommandBusy || PressRefused) && !g.AutoPlayRunning) return;
+  g.CommandBusy = true;
+  StatusBarMouseMove(button, shift, x, y);
+  if (!g.AutoPlayRunning) g.CommandBusy = false;
+}
+
+void Main::StatusBarMouseUpHandler(int button, int shift, int x, int y) {
+  gin::Game& g = game();
+  if ((PressRefused && !g.AutoPlayRunning) || DoubleClickPending) {
+    DoubleClickPending = false;
+    return;
+  }
+  // Never inside another body; while the AutoPlayer runs the flag stays set for its whole run.
+  if (g.CommandBusy && !g.AutoPlayRunning) return;
+  g.CommandBusy = true;
+  StatusBarMouseUp(button, shift, x, y);
+  if (!g.AutoPlayRunning) g.CommandBusy = false;
+}
+
+}  // namespace table

@@ -1,0 +1,230 @@
+// The gin rummy program's main window "Main": its start-up in order (one copy only, the card
+// images, the defaults, the window size, the greeting, then AutoStart or the Start button),
+// its shut-down in order (the one exit routine of the engine, for the close box and for the
+// Exit path alike), and every mouse and timer handler of its areas with the guards against
+// re-entry: CommandBusy (one body at a time), PressRefused (the moves and the release of a
+// refused press are ignored), DoubleClickPending (the second click of a double click), the
+// one-entry pending-event slot of the drag steps, and MenuBusy for the commands.
+//
+// The gesture bodies (table/gestures.cpp) decide what a press, a drag and a release on the
+// stock, the pile, the hand strip, the melds and the mat mean, and carry it out through the
+// engine's player-action entries (gin/actions.h), exactly as the Assistant does.
+//
+// Mouse buttons and shift keys keep the codes the gestures are written in (left 1, right 2,
+// middle 4; Shift 1, Ctrl 2, Alt 4); the picture areas translate Qt's once.
+#pragma once
+
+#include <QRect>
+#include <algorithm>
+#include <string>
+
+#include "table/table_window.h"
+
+class QMenu;
+class QAction;
+
+namespace table {
+
+constexpr int MouseLeft = 1;
+constexpr int MouseRight = 2;
+constexpr int MouseMiddle = 4;
+constexpr int ShiftKey = 1;
+constexpr int CtrlKey = 2;
+constexpr int AltKey = 4;
+
+// Pointer kinds the gestures set.
+constexpr int PointerDefault = 0;
+constexpr int PointerHourglass = 11;
+constexpr int PointerNoDrop = 90;
+constexpr int PointerDrop = 91;
+constexpr int PointerShift = 93;
+constexpr int PointerNewGroup = 94;
+
+// A drag wanders this many pixels from its press before it lifts a card; a release on the
+// pile within the click tolerance of the press is a click.
+constexpr int DragThreshold = 3;
+constexpr int ClickTolerance = 1;
+
+// The program's name for the one-copy lock, the per-user data folder and the settings.
+constexpr const char* ProgramName = "gorvik32";
+constexpr const char* ProgramTitle = "Gin Rummy";
+constexpr const char* ProgramVersion = "6.0.2";
+
+class Main : public GinTable {
+ public:
+  explicit Main(gin::Game& game, QWidget* parent = nullptr);
+  ~Main() override;
+
+  // ---- start-up and shut-down ----
+  // The splash window's part of the start-up: refuses a second copy ("Duplicate Activation").
+  // False when the program is to end.
+  bool IntroLoad();
+  // The start-up order (the window's load).
+  void FormLoad();
+  // The window's close (the close box, or the program's own close): the shut-down order. The
+  // engine's exit routine serves this and the Exit path; the close box asks without "Cancel".
+  void QueryUnload();
+  std::string HelpFile;
+  bool StartupDone = false;
+
+  // ---- routines of later parts that start-up reaches (each does what the defaults imply) ----
+  // The abnormal-exit check: marks this run as not yet ended cleanly.
+  virtual void CheckPreviousExit();
+  // The player at start-up: the factory player "Player".
+  virtual void ChangePlayers(int mode);
+  // The player's preferences: the defaults of every key, applied (window 640 x 480, standard
+  // cards, the table and mat pictures on).
+  virtual void LoadPreferences();
+  // The first-run offer of the AutoPlayer (button 2 "Autoplay"); nothing is offered while the
+  // program has no AutoPlayer to start, so the offer waits for the first run that has one.
+  virtual int OfferAutoPlayerOnFirstRun();
+
+  // ---- input guards and the pending-event slot ----
+  bool DoubleClickPending = false;
+  bool MenuBusy = false;
+  bool StockReleaseDuringPress = false;
+  bool DragQueueActive = false;
+  int QueuedEventKind = 0;  // 0 empty, 1 a move, 2 a release
+  int QueuedButton = 0;
+  int QueuedShift = 0;
+  int QueuedX = 0;
+  int QueuedY = 0;
+  int MoveEventCount = 0;
+  int LastQueuedMoveCount = 0;
+  bool QueueWriteLock = false;
+  bool pressRefused() const { return PressRefused; }
+
+  // ---- gesture state (area pixels) ----
+  int PressPointX = 0;
+  int PressPointY = 0;
+  int DragPointX = 0;
+  int DragPointY = 0;
+  int SavedDiscardCount = 0;
+  bool StockDragVisitedTarget = false;
+  std::string LastPeekName;
+
+  // ---- the handlers of the areas (button, shift, x, y in the area's pixels) ----
+  void DeckBoxMouseDown(int button, int shift, int x, int y);
+  void DeckBoxMouseMove(int button, int shift, int x, int y);
+  void DeckBoxMouseUp(int button, int shift, int x, int y);
+  void DiscardAreaMouseDown(int button, int shift, int x, int y);
+  void DiscardAreaMouseMove(int button, int shift, int x, int y);
+  void DiscardAreaMouseUp(int button, int shift, int x, int y);
+  void PlayerAreaMouseDown(int button, int shift, int x, int y);
+  void PlayerAreaMouseMove(int button, int shift, int x, int y);
+  void PlayerAreaMouseUp(int button, int shift, int x, int y);
+  void MeldAreaMouseDown(int button, int shift, int x, int y);
+  void MeldAreaMouseMove(int button, int shift, int x, int y);
+  void MeldAreaMouseUpHandler(int button, int shift, int x, int y);
+  void TableMouseDown(int button, int shift, int x, int y);
+  void TableMouseUp(int button, int shift, int x, int y);
+  void OpponentAreaMouseDown(int button, int shift, int x, int y);
+  void StatusBarMouseDownHandler(int button, int shift, int x, int y);
+  void StatusBarMouseMoveHandler(int button, int shift, int x, int y);
+  void StatusBarMouseUpHandler(int button, int shift, int x, int y);
+  void RulesMouseUp(int button, int shift, int x, int y);
+  // The window itself, the banners, the score sheet and the opponent's strip.
+  void PlainAreaMouseMove(int button, int shift, int x, int y);
+  void PlainAreaMouseUp(int button, int shift, int x, int y);
+  void DblClick();
+
+  // ---- the gesture bodies ----
+  void StockMouseDown(int button, int shift, int x, int y);
+  void StockDragMove(int button, int shift, int x, int y);
+  void StockMouseUp(int button, int shift, int x, int y);
+  void DiscardPileMouseDown(int button, int shift, int x, int y);
+  void DiscardDragMove(int button, int shift, int x, int y);
+  void DiscardMouseUp(int button, int shift, int x, int y);
+  void HandMouseDown(int button, int shift, int x, int y);
+  void HandDragMove(int button, int shift, int x, int y);
+  void HandMouseUp(int button, int shift, int x, int y);
+  void MeldAreaPeek(int button, int shift, int x, int y);
+  void MeldAreaPeekMove(int button, int shift, int x, int y);
+  void MeldAreaMouseUp(int button, int shift, int x, int y);
+  void StatusBarMouseDown(int button, int shift, int x, int y);
+  void StatusBarMouseMove(int button, int shift, int x, int y);
+  void StatusBarMouseUp(int button, int shift, int x, int y);
+
+  // ---- the pop-up menu ----
+  QMenu* menuPopup;
+  QAction* menuDiscard;
+  QAction* menuDiscardSeparator;
+  void DoPopupMenu();
+  // "Discard " and the card's name for a card code, or -1 to hide the item.
+  void SetDiscardPopupCaption(int card);
+  void MenuDiscardClick();
+  void MenuPopupOpens();
+
+  // ---- the commands the status bar and the panel run ----
+  void CmdExplain();
+  void CmdSuggest();
+  void CmdUndo();
+  void CmdToggleRulesPoints();
+  // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
+  void StopAutoPlayer();
+
+  // A gesture that lost its release (a box opened, the window lost the focus) is put back.
+  void ResetGestureState();
+  void BoxOpened() override;
+  void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                            const std::string& defaultValue) override;
+
+  // How many gesture or command bodies run now, and the most that ever ran at once.
+  int BodyDepth() const { return bodyDepth_; }
+  int MaxBodyDepth() const { return maxBodyDepth_; }
+  // The stock, pile or hand drag that a move or a release of those areas belongs to.
+  enum class DragArea { Stock, Pile, Hand };
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  // Counts the gesture and command bodies that run, so that no two ever run at once.
+  struct BodyScope {
+    explicit BodyScope(Main& main) : m(main) { m.maxBodyDepth_ = std::max(m.maxBodyDepth_, ++m.bodyDepth_); }
+    ~BodyScope() { --m.bodyDepth_; }
+    BodyScope(const BodyScope&) = delete;
+    BodyScope& operator=(const BodyScope&) = delete;
+    Main& m;
+  };
+  void ConnectHandlers();
+  // The press guard of the stock, pile, hand and melds; false when the press was refused.
+  bool PressAccepted(bool dragArea);
+  void DragMoveEvent(DragArea area, int button, int shift, int x, int y);
+  void QueueRelease(int button, int shift, int x, int y);
+  void RunDragStep(DragArea area, int button, int shift, int x, int y);
+  void RunReleaseBody(DragArea area, int button, int shift, int x, int y);
+  // Points of the table in client pixels, and where they fall.
+  QPoint ClientPoint(const PictureArea* area, int x, int y) const;
+  bool OverDrawnHand(QPoint client) const;
+  bool OverPile(QPoint client) const;
+  bool OverMelds(QPoint client) const;
+  bool OverMat(QPoint client) const;
+  // The hand drag's test position in strip pixels: the floating card's left edge a quarter card
+  // below its top, or the pointer when no card floats.
+  QPoint HandTestPosition(int x, int y) const;
+  void PutCardBack();
+  void PutPileCardBack();
+  void PutStockCardBack();
+  void ScheduleGestureCheck();
+
+  // The drag area whose press opened the gesture in progress: its moves and its release are
+  // the gesture's; a move or a release of another area that no press of its own began is
+  // ignored, so a body never acts on what another gesture left behind.
+  enum class Owner { None, Stock, Pile, Hand };
+  Owner pressOwner_ = Owner::None;
+  static Owner OwnerOf(DragArea area) {
+    return area == DragArea::Stock ? Owner::Stock : area == DragArea::Pile ? Owner::Pile : Owner::Hand;
+  }
+  int bodyDepth_ = 0;
+  int maxBodyDepth_ = 0;
+  bool gestureOpen_ = false;       // an accepted press on the stock, pile or hand awaits its release
+  bool handCardLifted_ = false;
+  bool pileLifted_ = false;
+  QRect pileRect_;                 // the pile as it lay when it was pressed (client pixels)
+  bool shuttingDown_ = false;
+  bool sessionEnding_ = false;
+};
+
+}  // namespace table

@@ -1,0 +1,79 @@
+// The round-result window: see round_score.h.
+#include "table/round_score.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+namespace table {
+
+namespace {
+constexpr int BoxWidth = 232;
+constexpr int BoxHeight = 172;
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect where, Qt::Alignment align,
+                  QColor colour = Qt::black) {
+  auto* label = new QLabel(QString::fromUtf8(text), parent);
+  label->setObjectName(name);
+  label->setGeometry(where);
+  label->setAlignment(align | Qt::AlignVCenter);
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, colour);
+  label->setPalette(pal);
+  return label;
+}
+}  // namespace
+
+RoundScoreWindow::RoundScoreWindow(QWidget* parent) : QDialog(parent) {
+  setObjectName("RoundScore");
+  setModal(true);
+  // A fixed border and no close box: the button is the only way back to play.
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle("Round Score");
+  setFixedSize(BoxWidth, BoxHeight);
+  frmWinner = new QGroupBox("Player", this);
+  frmWinner->setObjectName("frmWinner");
+  frmWinner->setGeometry(12, 6, BoxWidth - 24, 98);
+  const Qt::Alignment right = Qt::AlignRight, left = Qt::AlignLeft;
+  lblScore = MakeLabel(frmWinner, "lblScore", "0", {6, 20, 58, 17}, right);
+  Label2 = MakeLabel(frmWinner, "Label2", "Points", {70, 20, 120, 17}, left);
+  lblBonus = MakeLabel(frmWinner, "lblBonus", "+ 25", {6, 38, 58, 17}, right);
+  lblBonusType = MakeLabel(frmWinner, "lblBonusType", "Undercut", {70, 38, 120, 17}, left, QColor(128, 0, 0));
+  lblSuitBonus = MakeLabel(frmWinner, "lblSuitBonus", "+ 50", {6, 56, 58, 17}, right);
+  lblSingleSuit = MakeLabel(frmWinner, "lblSingleSuit", "Single Suit", {70, 56, 120, 17}, left, QColor(0, 128, 0));
+  lblDoubled = MakeLabel(frmWinner, "lblDoubled", "Doubled", {70, 74, 120, 17}, left, QColor(0, 0, 255));
+  lblWonLost = MakeLabel(this, "lblWonLost", "You Lost This Round", {12, 108, BoxWidth - 24, 20}, Qt::AlignHCenter);
+  Command1 = new QPushButton(" OK", this);
+  Command1->setObjectName("Command1");
+  Command1->setGeometry((BoxWidth - 75) / 2, 136, 75, 25);
+  Command1->setDefault(true);
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    if (onOk) onOk();
+    accept();
+  });
+}
+
+void RoundScoreWindow::SetLabels(const gin::RoundScoreLabels& l) {
+  if (!l.Caption.empty()) setWindowTitle(QString::fromStdString(l.Caption));
+  frmWinner->setTitle(QString::fromStdString(l.Winner));
+  lblScore->setText(QString::number(l.Score));
+  lblBonus->setText(QString::fromStdString(l.Bonus));
+  lblBonusType->setText(QString::fromStdString(l.BonusType));
+  lblSuitBonus->setText(QString::fromStdString(l.SuitBonus));
+  lblSingleSuit->setText(QString::fromStdString(l.SingleSuit));
+  lblDoubled->setText(QString::fromStdString(l.Doubled));
+  lblWonLost->setText(QString::fromStdString(l.WonLost));
+}
+
+void RoundScoreWindow::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (!activated_) {
+    activated_ = true;
+    if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
+  }
+}
+
+void RoundScoreWindow::reject() { Command1->click(); }
+
+}  // namespace table
