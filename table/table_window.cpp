@@ -18,6 +18,7 @@
 #include "gin/cards.h"
 #include "gin/layout.h"
 #include "gin/meld_columns.h"
+#include "gin/score_columns.h"
 #include "platform/forms/events.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/metrics.h"
@@ -453,6 +454,8 @@ void GinTable::LayoutSidePanels() {
   ResizeScoresheetForRule(gin::Mode803);
 }
 
+void GinTable::ResizeScoresheetForRule(int mode) { gin::ResizeScoresheetForRule(game_, mode); }
+
 void GinTable::LayoutOpponentArea() {
   gin::LayoutOpponentArea(game_);
   ApplyAreaGeometry();
@@ -503,7 +506,7 @@ void GinTable::RedrawWholeTable() {
   DrawStatusField(15);
   RedrawRoundAndTurn();
   RedrawStatusBar(false);
-  DrawScoresheet(gin::Mode800);
+  gin::DrawScoresheet(game_, gin::Mode800);
   picScoresheet->show();
   DrawRulesPanel();
   picRules->show();

@@ -273,7 +273,8 @@ class GinTable : public QMainWindow, public gin::TableOps {
   // ---- routines the records and the preferences fill in later ----
   // Writes the window size to the player's settings (mode -999: always).
   virtual void SaveWindowSize(int /*defaultValue*/) {}
-  virtual void ResizeScoresheetForRule(int /*mode*/) {}
+  // The score sheet as wide as the scoring method wants (one game or three).
+  virtual void ResizeScoresheetForRule(int mode);
   // Shows the prompt of the turn again (after an action message is cleared).
   virtual void RepostLastStatus() { DrawStatusField(FieldMessage); }
   virtual bool PreferencesVisible() const { return false; }

@@ -1,6 +1,8 @@
 // The one-copy lock: see instance_lock.h.
 #include "platform/forms/instance_lock.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -25,9 +27,11 @@ std::string SafeName(const std::string& program) {
 }  // namespace
 
 std::string ProgramLockPath(const std::string& program) {
-  QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
-  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::tempPath();
-  return (folder + "/" + QString::fromStdString(SafeName(program)) + ".lock").toStdString();
+  const QString name = QString::fromStdString(SafeName(program));
+  const QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+  if (!folder.isEmpty() && QDir(folder).exists()) return (folder + "/" + name + ".lock").toStdString();
+  // The shared temporary folder: the user's number keeps one user's copy from refusing another's.
+  return (QDir::tempPath() + "/" + name + "-" + QString::number(::getuid()) + ".lock").toStdString();
 }
 
 bool AnotherCopyRunning(const std::string& program) {

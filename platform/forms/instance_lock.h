@@ -1,6 +1,7 @@
 // One running copy per program and user: a lock file in the user's runtime folder
-// ($XDG_RUNTIME_DIR, else the system's temporary folder). A lock left by a copy that ended
-// without letting go (a crash) is recognised as stale and taken over.
+// ($XDG_RUNTIME_DIR, else the system's temporary folder under a name with the user's number).
+// A lock left by a copy that ended without letting go (a crash) is recognised as stale and
+// taken over.
 #pragma once
 
 #include <string>

@@ -5,6 +5,8 @@
 // click storm while glides and pauses run; the pending-event slot; a press during the stock
 // lift); a drag that loses its release; and the same round at two window sizes.
 #include <QDialog>
+#include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -278,6 +280,115 @@ TEST_F(Gestures, ADoubleClickOnTheHandIsTwoClicksAndElsewhereOne) {
   QTest::mouseDClick(w.PlayerArea, Qt::LeftButton, {}, card);
   Release(w.PlayerArea, card);
   EXPECT_EQ(g.SelectedCount, 0);
+  EXPECT_TRUE(Sound(g));
+}
+
+// The first seed whose round the player starts with the opponent wanting the upcard.
+std::uint64_t UpcardSeed() {
+  for (std::uint64_t seed = 1; seed < 500; ++seed) {
+    const Deal d = DealOf(seed);
+    if (d.starter == gin::SidePlayer && d.opponentWantsUpcard) return seed;
+  }
+  return 0;
+}
+
+TEST_F(Gestures, DecliningTheUpcardTheOpponentWantsHandsItTheLead) {
+  const std::uint64_t seed = UpcardSeed();
+  ASSERT_NE(seed, 0u);
+  Table t(seed);
+  TestMain& w = t.w();
+  Game& g = t.g();
+  w.FormLoad();
+  Click(w.picStatusBar, StartButton(w));
+  ASSERT_TRUE(g.OpponentWantsUpcard);
+  const int upcard = g.DiscardPile[1];
+  Click(w.DeckBox, {20, 20});
+  ASSERT_FALSE(w.boxes.empty());
+  EXPECT_EQ(w.boxes.back(), "Switching Lead: Opponent wants discard [OK|||]");
+  EXPECT_EQ(g.LeadExchange, 999);
+  EXPECT_EQ(g.PlayerCardCount, 10) << "the player drew nothing";
+  bool opponentHasIt = false;
+  for (int s = 1; s <= g.OpponentSlotCount; ++s) opponentHasIt = opponentHasIt || gin::SameCard(g.OpponentHand[s], upcard);
+  bool onTable = false;
+  for (int m = 1; m <= g.MeldCount; ++m)
+    for (int c = 1; c <= g.TableMelds[m].Count; ++c) onTable = onTable || gin::SameCard(g.TableMelds[m].Cards[c], upcard);
+  EXPECT_TRUE(opponentHasIt || onTable) << "the opponent took the upcard";
+  EXPECT_FALSE(g.CommandBusy);
+  EXPECT_TRUE(Sound(g));
+}
+
+// After the opponent went down, a click on the mat ends the player's lay-offs; with the check
+// on, points that could still be laid off bring a question first, and "No" changes nothing.
+TEST_F(Gestures, TheMissedLayoffQuestionAsksAndClearsTheNestedDialogMark) {
+  Table t(ScriptSeed(), [](Game& g) { g.PrefCheckMissedLayoff = true; });
+  TestMain& w = t.w();
+  Game& g = t.g();
+  w.FormLoad();
+  Click(w.picStatusBar, StartButton(w));
+  // The opponent has gone down with a run of hearts; the player holds the ten of hearts.
+  gin::SetHand(g, gin::SidePlayer, "TH 2C 5D 9S KC JD 3S 4H QC 6C");
+  gin::SetHand(g, gin::SideOpponent, "2S");
+  g.MeldCount = 0;
+  gin::AddTableMeld(g, "9H 8H 7H");
+  g.KnockState = gin::SideOpponent;
+  g.TurnPhase = gin::PhaseMeldOrDiscard;
+  g.DiscardReserve = 0;
+  g.PlayerDeadwood = gin::SumPlayerDeadwood(g) - 10;  // the ten could go on the run
+  w.EnableTableArea(true);
+  w.LayoutPlayerHand();
+  w.DrawPlayerHand();
+  w.answers = {2};
+  Click(w.Table, {g.Table.Width - 40, g.Table.Height - 30});
+  ASSERT_FALSE(w.boxes.empty());
+  EXPECT_EQ(w.boxes.back(),
+            "Zir Iveda Zazaredov: You could layoff more points.\n\nAre you sure you have finished? [Yes|No||]");
+  EXPECT_FALSE(g.NestedDialogOpen) << "the mark is cleared when the question returns";
+  EXPECT_EQ(g.TurnPhase, gin::PhaseMeldOrDiscard);
+  EXPECT_TRUE(w.roundScores.empty());
+  // "Yes": the round is scored.
+  w.answers = {1};
+  Click(w.Table, {g.Table.Width - 40, g.Table.Height - 30});
+  EXPECT_FALSE(g.NestedDialogOpen);
+  EXPECT_EQ(w.roundScores.size(), 1u);
+}
+
+TEST_F(Gestures, AMiddleClickOnAHandCardDiscardsItAsARightClickDoes) {
+  Table t(ScriptSeed());
+  TestMain& w = t.w();
+  Game& g = t.g();
+  w.FormLoad();
+  Click(w.picStatusBar, StartButton(w));
+  Click(w.DeckBox, {20, 20});
+  ASSERT_EQ(g.TurnPhase, gin::PhaseMeldOrDiscard);
+  const int slot = HighestUnselected(g);
+  const int card = g.PlayerHand[slot];
+  Click(w.PlayerArea, HandLocal(g, slot), Qt::MiddleButton);
+  EXPECT_EQ(SlotOf(g, card), 0);
+  EXPECT_EQ(g.PlayerCardCount, 10);
+  EXPECT_TRUE(Sound(g));
+}
+
+TEST_F(Gestures, WithConfirmDiscardARightClickOffersTheCardInThePopUp) {
+  Table t(ScriptSeed(), [](Game& g) { g.PrefConfirmDiscard = true; });
+  TestMain& w = t.w();
+  Game& g = t.g();
+  w.FormLoad();
+  Click(w.picStatusBar, StartButton(w));
+  Click(w.DeckBox, {20, 20});
+  ASSERT_EQ(g.TurnPhase, gin::PhaseMeldOrDiscard);
+  const int slot = HighestUnselected(g);
+  const int card = g.PlayerHand[slot];
+  QString caption;
+  QTimer::singleShot(50, &w, [&] {
+    caption = w.menuDiscard->isVisible() ? w.menuDiscard->text() : QString();
+    w.menuDiscard->trigger();
+    w.menuPopup->close();
+  });
+  Click(w.PlayerArea, HandLocal(g, slot), Qt::RightButton);
+  Settle();
+  EXPECT_EQ(caption.toStdString(), "Discard " + gin::GetCardName(card));
+  EXPECT_EQ(SlotOf(g, card), 0) << "the pop-up's Discard threw the card";
+  EXPECT_EQ(g.PlayerCardCount, 10);
   EXPECT_TRUE(Sound(g));
 }
 

@@ -73,6 +73,16 @@ TEST_F(StartupShutdown, TheCloseBoxAsksWithoutCancelAndTheExitPathWithIt) {
   EXPECT_TRUE(gin::ExitGame(u.g(), gin::Mode803));
   EXPECT_EQ(u.w().boxes.back(), "Exit Gin Rummy: Are You Sure? [Yes|No||]");
   EXPECT_EQ(Setting("LastExitOK"), "True");
+
+  // Closed while the AutoPlayer runs: nothing is asked.
+  platform::forms::SetQuitting(false);
+  Table v;
+  v.w().FormLoad();
+  v.g().RoundNumber = 2;
+  v.g().AutoPlayRunning = true;
+  v.w().close();
+  EXPECT_TRUE(v.w().boxes.empty());
+  EXPECT_EQ(v.w().ended, 1);
 }
 
 TEST_F(StartupShutdown, ASecondCopyIsRefused) {

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QLockFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -13,6 +14,7 @@
 #include <memory>
 
 #include "platform/forms/events.h"
+#include "platform/forms/instance_lock.h"
 #include "platform/forms/metrics.h"
 #include "platform/forms/picture_area.h"
 #include "platform/forms/picture_loader.h"
@@ -242,4 +244,44 @@ TEST_F(FormsTest, DoubleClickRaisesOnlyDblClickForTheSecondPress) {
   EXPECT_EQ(ups, 2);
   EXPECT_EQ(lastButton, 2);
   EXPECT_EQ(lastShift, 1);
+}
+
+TEST_F(FormsTest, ButtonsAndShiftKeysKeepTheGesturesCodes) {
+  EXPECT_EQ(PictureArea::ButtonCode(Qt::LeftButton), 1);
+  EXPECT_EQ(PictureArea::ButtonCode(Qt::RightButton), 2);
+  EXPECT_EQ(PictureArea::ButtonCode(Qt::MiddleButton), 4);
+  EXPECT_EQ(PictureArea::ButtonCode(Qt::LeftButton | Qt::RightButton), 3);
+  EXPECT_EQ(PictureArea::ShiftCode(Qt::ShiftModifier), 1);
+  EXPECT_EQ(PictureArea::ShiftCode(Qt::ControlModifier), 2);
+  EXPECT_EQ(PictureArea::ShiftCode(Qt::AltModifier), 4);
+  EXPECT_EQ(PictureArea::ShiftCode(Qt::AltModifier | Qt::ShiftModifier), 5);
+}
+
+TEST_F(FormsTest, OneCopyLockRefusesALiveHolderAndTakesOverADeadOne) {
+  QTemporaryDir runtime;
+  const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+  qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+  ReleaseProgramLock();
+  const QString path = QString::fromStdString(ProgramLockPath("locktest"));
+  EXPECT_TRUE(path.startsWith(runtime.path()));
+  {
+    // A lock left by a process that no longer runs is stale.
+    QFile stale(path);
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("2147480000\nlocktest\n\n");
+    stale.close();
+    EXPECT_FALSE(AnotherCopyRunning("locktest"));
+    EXPECT_FALSE(AnotherCopyRunning("locktest")) << "this copy's own lock";
+    ReleaseProgramLock();
+  }
+  {
+    // A live holder (another lock on the file) means another copy.
+    QLockFile other(path);
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_TRUE(AnotherCopyRunning("locktest"));
+    other.unlock();
+    EXPECT_FALSE(AnotherCopyRunning("locktest"));
+    ReleaseProgramLock();
+  }
+  qputenv("XDG_RUNTIME_DIR", saved);
 }
