@@ -278,11 +278,11 @@ void GinTable::DrawPointsPanel() {
   const int line = TextHeight(font, "Hg");
   DrawText(img, (img.width() - TextWidth(underlined, "Points")) / 2, 2, "Points", underlined, ink);
   std::vector<std::string> lines = {
-      "Game:" + std::to_string(game_.PrefPointsPerGame),   "Bonus:" + std::to_string(game_.PrefGameBonusPoints),
-      "Box:" + std::to_string(game_.PrefLineBonusPoints),  "Gin:" + std::to_string(game_.PrefGinBonusPoints),
-      "Undercut:" + std::to_string(game_.PrefUndercutBonusPoints)};
+      "Game:" + platform::Str(game_.PrefPointsPerGame),   "Bonus:" + platform::Str(game_.PrefGameBonusPoints),
+      "Box:" + platform::Str(game_.PrefLineBonusPoints),  "Gin:" + platform::Str(game_.PrefGinBonusPoints),
+      "Undercut:" + platform::Str(game_.PrefUndercutBonusPoints)};
   if (game_.PrefGinOffBonusPoints != game_.PrefUndercutBonusPoints)
-    lines.push_back("Gin Off:" + std::to_string(game_.PrefGinOffBonusPoints));
+    lines.push_back("Gin Off:" + platform::Str(game_.PrefGinOffBonusPoints));
   int y = 2 + line;
   for (const std::string& l : lines) {
     DrawText(img, 4, y, QString::fromStdString(l), font, ink);

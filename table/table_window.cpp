@@ -880,9 +880,9 @@ void GinTable::RingBell() {
   if (!game_.PrefNoBell) Beep();
 }
 
-void GinTable::Beep() {
-  if (!game_.PrefNoBell) QApplication::beep();
-}
+// The platform's own beep for a busy press or command: the no-bell preference silences only
+// the bell above, not this.
+void GinTable::Beep() { QApplication::beep(); }
 
 void GinTable::ShowPlatformMessage(const std::string& text, const std::string& caption) {
   QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
