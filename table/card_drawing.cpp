@@ -5,6 +5,8 @@
 #include "gin/cards.h"
 #include "gin/layout.h"
 #include "gin/meld_columns.h"
+#include "gin/round.h"
+#include "gin/score_columns.h"
 #include "platform/forms/raster.h"
 #include "platform/forms/text.h"
 #include "platform/runtime/conventions.h"
@@ -124,6 +126,7 @@ void GinTable::DrawPlayerHand() {
     slot += 1 + following;
   }
   game_.PlayerAreaCleared = false;
+  gin::RecountPlayerDeadwood(game_);
   PlayerArea->setEnabled(true);
   PlayerArea->Refresh();
 }
@@ -575,7 +578,7 @@ void GinTable::RedrawMelds(int mode) {
   } else {
     DrawMeldColumns(1, game_.MeldCount);
     MeldArea->Refresh();
-    RepostLastStatus();
+    gin::SetTurnPhase(game_, game_.TurnPhase);
   }
 }
 

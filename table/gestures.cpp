@@ -503,14 +503,13 @@ void Main::StatusBarMouseMove(int, int, int x, int y) {
   BodyScope scope(*this);
   gin::Game& g = game();
   const int n = StatusBarHitTest(x, y);
-  if (g.AutoPlayRunning) {
-    SetPointerShape(n == ButtonStopAutoPlay ? PointerDefault : PointerHourglass);
-    return;
-  }
-  const bool onButton = (n >= 1 && n <= StatusButtonCount) || n == ButtonStart || n == ButtonStopAutoPlay;
-  if (StatusButtonHeld && g.WaitingForStart) {
+  if (g.AutoPlayRunning) SetPointerShape(n == ButtonStopAutoPlay ? PointerDefault : PointerHourglass);
+  if (StatusButtonHeld && (g.WaitingForStart || g.AutoPlayRunning)) {
     // Leaving the pressed large button raises it; coming back presses it again.
-    if (PressedStatusButton > 0 && n != PressedStatusButton) {
+    const int large = std::abs(PressedStatusButton);
+    if (large != ButtonStart && large != ButtonStopAutoPlay) {
+      // A press on a field of the bar: nothing follows the pointer.
+    } else if (PressedStatusButton > 0 && n != PressedStatusButton) {
       DrawStatusButton(PressedStatusButton);
       PressedStatusButton = -PressedStatusButton;
     } else if (PressedStatusButton < 0 && n == -PressedStatusButton) {
@@ -519,6 +518,8 @@ void Main::StatusBarMouseMove(int, int, int x, int y) {
     }
     return;
   }
+  if (g.AutoPlayRunning) return;
+  const bool onButton = (n >= 1 && n <= StatusButtonCount) || n == ButtonStart || n == ButtonStopAutoPlay;
   if (!onButton) {
     ReleaseStatusButton();
     return;
@@ -609,7 +610,7 @@ void Main::StatusBarMouseUp(int button, int, int x, int y) {
           LayoutPlayerHand();
           DrawPlayerHand();
         }
-      } else {
+      } else if (button == MouseRight) {
         g.PrefNoPlayerSort = !g.PrefNoPlayerSort;
         ApplySortButton();
       }

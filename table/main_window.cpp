@@ -405,6 +405,8 @@ void Main::CmdExplain() {
 void Main::CmdSuggest() {
   if (MenuBusy) return Beep();
   gin::Game& g = game();
+  // The advice is planned for the player, whoever moved last in the previous round.
+  g.SideToMove = gin::SidePlayer;
   g.AssistantContinues = false;
   g.PendingSpeech = "I would do this.";
   gin::RunAssistant(g);

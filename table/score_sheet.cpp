@@ -64,8 +64,9 @@ int GinTable::ScoresheetRows(int mode) {
   bool shutout = false;
   for (int c = 1; c <= ShownColumnCount(game_); ++c)
     shutout = shutout || game_.ScoreColumns(c).Player.ShutoutBonus != 0 || game_.ScoreColumns(c).Opponent.ShutoutBonus != 0;
-  int usable = picScoresheet->height() - line;
-  if (mode == gin::SheetFinal && open >= 2) usable -= ((shutout ? 1 : 0) + 4) * line;
+  // One line for the point totals, or with the final rows those and the bonus and grand-total rows.
+  const int bottomLines = mode == gin::SheetFinal && open >= 2 ? (shutout ? 1 : 0) + 4 : 1;
+  const int usable = picScoresheet->height() - bottomLines * line;
   const int rowsTop = 2 * line + 5;
   return std::max(1, (usable - rowsTop) / rowHeight);
 }
@@ -90,8 +91,9 @@ void GinTable::DrawScoresheet(int mode) {
   for (int c = 1; c <= games; ++c)
     shutout = shutout || game_.ScoreColumns(c).Player.ShutoutBonus != 0 || game_.ScoreColumns(c).Opponent.ShutoutBonus != 0;
   const bool finalRows = mode == gin::SheetFinal && open >= 2;
-  int usable = h - line;
-  if (finalRows) usable -= ((shutout ? 1 : 0) + 4) * line;
+  // The point totals take one line; the final rows (the totals, the bonus rows and the grand
+  // totals) take s + 4 lines in all.
+  const int usable = h - (finalRows ? (shutout ? 1 : 0) + 4 : 1) * line;
 
   // The label column holds "GB", "SB", "BB"; each game has a column per side.
   game_.ScoresheetLabelWidth = TextWidth(font, "BB") + 2;

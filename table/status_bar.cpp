@@ -342,6 +342,8 @@ void GinTable::RedrawStatusBar(bool clear) {
     DrawStatusField(game_.ErrorMessage.empty() ? FieldMessage : FieldError);
     DrawStatusField(FieldRound);
     DrawStatusField(FieldKnock);
+    // The counters were just blanked to their labels ("Turn:1"); a repaint in the middle of a
+    // round must show the turn actually being played, not the first.
     RedrawRoundAndTurn();
     gin::ShowDeadwoodCounts(game_);
     if (game_.PrefStatusScores) ShowPlayerBanner();

@@ -137,6 +137,23 @@ TEST_F(StartupShutdown, AutoStartDealsAtOnce) {
   EXPECT_TRUE(Sound(t.g()));
 }
 
+// The Assistant plans the player's turn even when the opponent moved last before this round.
+TEST_F(StartupShutdown, SuggestPlansForThePlayerWhoeverMovedLast) {
+  Table t(3, [](gin::Game& g) {
+    g.PrefAutoStart = true;
+    g.PrefNoAnimation = true;
+  });
+  t.w().FormLoad();
+  ASSERT_TRUE(t.g().TurnPhase == gin::PhaseTakeCard || t.g().TurnPhase == gin::PhaseMeldOrDiscard);
+  t.g().SideToMove = gin::SideOpponent;
+  t.w().boxes.clear();
+  t.w().answers = {2};  // "No Thanks"
+  t.w().CmdSuggest();
+  ASSERT_EQ(t.w().boxes.size(), 1u);
+  EXPECT_EQ(t.w().boxes[0].rfind("Gin Rummy Assistant: ", 0), 0u) << t.w().boxes[0];
+  EXPECT_EQ(t.g().SideToMove, gin::SidePlayer);
+}
+
 // The close arrives in the middle of something that waits; the program still ends in order.
 TEST_F(StartupShutdown, ACloseDuringAPauseAGlideOrAnOpenBoxEndsCleanly) {
   {

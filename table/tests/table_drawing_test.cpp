@@ -11,8 +11,10 @@
 
 #include "table/message_dialog.h"
 
+#include "gin/card_text.h"
 #include "gin/cards.h"
 #include "gin/meld_columns.h"
+#include "gin/round.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/conventions.h"
 #include "table_test_support.h"
@@ -257,4 +259,58 @@ TEST_F(TableDrawing, AMissingSheetRefusesTheCardSizeAndKeepsTheCards) {
   EXPECT_EQ(game.CardWidth, 72);
   EXPECT_EQ(window->bells, 1);
   platform::SetProgramFolder(SUITE_PROGRAM_DIR);
+}
+
+TEST_F(TableDrawing, DrawingTheHandRecountsItsPointsAndRedrawnMeldsRepostThePhase) {
+  Open({"640", 640, 72});
+  // King 10 + five 5 + ace 1: the strip shows what the hand holds now, not a stale count.
+  const std::vector<int> cards = gin::ParseCards("KH 5C AS");
+  for (int s = 1; s <= gin::HandSlots; ++s) game.PlayerHand[s] = gin::EmptySlot;
+  for (int s = 1; s <= 3; ++s) game.PlayerHand[s] = cards[s - 1];
+  game.PlayerSlotCount = 3;
+  game.PlayerCardCount = 3;
+  game.PlayerHandPoints = -1;
+  window->LayoutPlayerHand();
+  window->DrawPlayerHand();
+  EXPECT_EQ(game.PlayerHandPoints, 16);
+
+  // A plain redraw of the melds posts the turn's prompt again, clearing a refusal shown.
+  table::LayDemoMelds(game, 2);
+  game.TurnPhase = gin::PhaseMeldOrDiscard;
+  game.SelectedCount = 0;
+  game.LastStatusCode = 0;
+  game.ErrorMessage = "You can't do that";
+  window->RedrawMelds(gin::Mode803);
+  EXPECT_TRUE(game.ErrorMessage.empty());
+  EXPECT_EQ(game.LastStatusCode, gin::StatusPlayTurn);
+}
+
+TEST_F(TableDrawing, DealtCardsShowBacksAndTheKnockersPileStaysFaceUp) {
+  Open({"640", 640, 72});
+  game.DealingHands = true;
+  window->DrawPlayerHand();
+  const QImage hand = window->PlayerArea->Image();
+  const int cw = game.CardDrawWidth, step = game.PlayerCardStep;
+  for (int slot = 1; slot <= game.PlayerSlotCount; ++slot)
+    EXPECT_TRUE(SameBack(hand, game.PlayerHandLeft + (slot - 1) * step, 0,
+                         slot == game.PlayerSlotCount ? cw : std::min(step, cw), game.CardHeight))
+        << "slot " << slot;
+  game.DealingHands = false;
+
+  // With melds on the table the pile lies face down, unless the player went down or the final
+  // discard is to be shown.
+  table::LayDemoMelds(game, 2);
+  ASSERT_GT(game.MeldCount, 0);
+  for (const bool playerKnocked : {false, true})
+    for (const bool showFinal : {false, true}) {
+      game.KnockState = playerKnocked ? gin::SidePlayer : 5;
+      game.PrefShowFinalDiscard = showFinal;
+      window->DrawDiscardPile();
+      const QImage pile = window->DiscardArea->Image();
+      if (playerKnocked || showFinal)
+        EXPECT_TRUE(SameFace(pile, 0, 0, cw, game.CardHeight, game.DiscardPile[game.DiscardCount]))
+            << playerKnocked << showFinal;
+      else
+        EXPECT_TRUE(SameBack(pile, 0, 0, cw, game.CardHeight));
+    }
 }

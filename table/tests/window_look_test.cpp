@@ -15,6 +15,7 @@
 #include "gin/score_columns.h"
 #include "gin/scoring.h"
 #include "platform/forms/raster.h"
+#include "platform/forms/text.h"
 #include "table/round_score.h"
 #include "table/status_bar.h"
 #include "main_test_support.h"
@@ -124,10 +125,51 @@ TEST_F(StatusBar, UndoWithNothingToUndoAndTheSortLock) {
   Click(w.picStatusBar, ButtonPoint(w, table::StatusButtonSort), Qt::RightButton);
   Click(w.picStatusBar, ButtonPoint(w, table::StatusButtonSort));
   EXPECT_NE(g.PrefSortBySuit, bySuit) << "unlocked, a left click sorts the other way";
+  // Only the right button locks: a middle click neither locks nor sorts.
+  const bool sorted = g.PrefSortBySuit;
+  Click(w.picStatusBar, ButtonPoint(w, table::StatusButtonSort), Qt::MiddleButton);
+  EXPECT_FALSE(g.PrefNoPlayerSort);
+  EXPECT_EQ(g.PrefSortBySuit, sorted);
   // The stagger button.
   Click(w.picStatusBar, ButtonPoint(w, table::StatusButtonStagger));
   EXPECT_TRUE(g.PrefStaggerHand);
   EXPECT_TRUE(Sound(g));
+}
+
+TEST_F(StatusBar, ThePressedLargeButtonRisesWhenThePointerLeavesItAndSinksWhenItComesBack) {
+  TestMain& w = t->w();
+  Game& g = t->g();
+  const QPoint large(w.StatusBar.StatusButtonsLeft + w.StatusBar.ButtonSpanWidth() / 2, 8), off(20, 8);
+  struct Step {
+    QPoint at;
+    int pressed;
+  };
+  const Step steps[] = {{off, -table::ButtonStart}, {off, -table::ButtonStart}, {large, table::ButtonStart}};
+  // While play waits for Start.
+  ASSERT_TRUE(g.WaitingForStart);
+  w.StatusBarMouseDownHandler(1, 0, large.x(), large.y());
+  ASSERT_EQ(w.PressedStatusButton, table::ButtonStart);
+  for (const Step& s : steps) {
+    w.StatusBarMouseMoveHandler(1, 0, s.at.x(), s.at.y());
+    EXPECT_EQ(w.PressedStatusButton, s.pressed) << "waiting, at " << s.at.x();
+  }
+  w.StatusBarMouseUpHandler(1, 0, off.x(), off.y());
+  ASSERT_TRUE(g.WaitingForStart);
+  // While the AutoPlayer runs: the Stop button does the same.
+  Click(w.DeckBox, {20, 20});
+  ASSERT_FALSE(g.WaitingForStart);
+  g.AutoPlayRunning = true;
+  w.StatusBarMouseDownHandler(1, 0, large.x(), large.y());
+  ASSERT_EQ(w.PressedStatusButton, table::ButtonStopAutoPlay);
+  for (const Step& s : steps) {
+    w.StatusBarMouseMoveHandler(1, 0, s.at.x(), s.at.y());
+    EXPECT_EQ(w.PressedStatusButton, s.pressed / table::ButtonStart * table::ButtonStopAutoPlay)
+        << "AutoPlayer, at " << s.at.x();
+  }
+  w.StatusBarMouseUpHandler(1, 0, off.x(), off.y());
+  EXPECT_FALSE(w.StatusButtonHeld);
+  g.AutoPlayRunning = false;
+  g.CommandBusy = false;
 }
 
 TEST_F(StatusBar, ATipAppearsAfterThePointerRestsAndGoesWithIt) {
@@ -245,6 +287,30 @@ TEST(ScoreSheet, LongColumnsFoldIntoASubtotalAndClosedColumnsShowTheirBonuses) {
   EXPECT_GT(g.Scoresheet.Width, 100) << "the sheet widened for three games";
   w.DrawRulesPanel();
   Save(&w, "scoresheet-hollywood");
+}
+
+TEST(ScoreSheet, TheRowsLeaveOneLineForTheTotalsOrTheFinalRowsInAll) {
+  UseDesktop();
+  Table t;
+  table::Main& w = t.w();
+  Game& g = t.g();
+  w.FormLoad();
+  const QFont font = platform::forms::MakeFont(g.StatusFontName, g.StatusFontSize);
+  const int line = platform::forms::TextHeight(font, "Hg");
+  const int rowHeight = line - 4, rowsTop = 2 * line + 5, h = w.picScoresheet->height();
+  auto rowsFor = [&](int bottomLines) { return (h - bottomLines * line - rowsTop) / rowHeight; };
+  // A shutout closes column 1: the totals, "GB", "SB", "BB" and the grand totals are five lines.
+  for (int e : {40, 30, 35}) gin::AppendRoundTableRow(g, 2, 100, e, 0);
+  gin::DrawScoresheet(g, gin::SheetFinal);
+  ASSERT_TRUE(g.ScoreColumns(1).Closed);
+  ASSERT_NE(g.ScoreColumns(1).Player.ShutoutBonus, 0);
+  EXPECT_EQ(w.ScoresheetRows(gin::SheetFinal), rowsFor(5));
+  EXPECT_EQ(w.ScoresheetRows(gin::SheetRunning), rowsFor(1));
+  // No column closed: the final mode has only the totals line below the rows.
+  g.RoundCount = 0;
+  gin::AppendRoundTableRow(g, 2, 100, 40, 0);
+  gin::DrawScoresheet(g, gin::SheetFinal);
+  EXPECT_EQ(w.ScoresheetRows(gin::SheetFinal), rowsFor(1));
 }
 
 // ---- the round-result window ----
