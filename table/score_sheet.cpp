@@ -233,6 +233,18 @@ void GinTable::ShowPlayerBanner() {
 
 // ---- the rules and points panel ----
 
+GinTable::SidePanelPen GinTable::BeginSidePanel(const char* title) {
+  picRules->SetBackColor(FromStoredColour(game_.PrefScoresheetBackColor));
+  DrawBevel(picRules, false, true);
+  QImage& img = picRules->Image();
+  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
+  QFont underlined = font;
+  underlined.setUnderline(true);
+  const QRgb ink = FromStoredColour(game_.PrefScoresheetTextColor);
+  DrawText(img, (img.width() - TextWidth(underlined, title)) / 2, 2, title, underlined, ink);
+  return {font, ink, TextHeight(font, "Hg")};
+}
+
 void GinTable::DrawRulesPanel() {
   if ((!gin::AnyVariationActive(game_) && !picRules->isVisible()) || game_.RulesPanelShowsPoints) {
     DrawPointsPanel();
@@ -242,15 +254,8 @@ void GinTable::DrawRulesPanel() {
     picRules->hide();
     return;
   }
-  picRules->SetBackColor(FromStoredColour(game_.PrefScoresheetBackColor));
-  DrawBevel(picRules, false, true);
+  const auto [font, ink, line] = BeginSidePanel("Rules");
   QImage& img = picRules->Image();
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  QFont underlined = font;
-  underlined.setUnderline(true);
-  const QRgb ink = FromStoredColour(game_.PrefScoresheetTextColor);
-  const int line = TextHeight(font, "Hg");
-  DrawText(img, (img.width() - TextWidth(underlined, "Rules")) / 2, 2, "Rules", underlined, ink);
   const std::vector<std::string> names = gin::ActiveVariationNames(game_);
   int y = 2 + line;
   if (names.empty()) {
@@ -270,15 +275,8 @@ void GinTable::DrawPointsPanel() {
     picRules->hide();
     return;
   }
-  picRules->SetBackColor(FromStoredColour(game_.PrefScoresheetBackColor));
-  DrawBevel(picRules, false, true);
+  const auto [font, ink, line] = BeginSidePanel("Points");
   QImage& img = picRules->Image();
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  QFont underlined = font;
-  underlined.setUnderline(true);
-  const QRgb ink = FromStoredColour(game_.PrefScoresheetTextColor);
-  const int line = TextHeight(font, "Hg");
-  DrawText(img, (img.width() - TextWidth(underlined, "Points")) / 2, 2, "Points", underlined, ink);
   std::vector<std::string> lines = {
       "Game:" + platform::Str(game_.PrefPointsPerGame),   "Bonus:" + platform::Str(game_.PrefGameBonusPoints),
       "Box:" + platform::Str(game_.PrefLineBonusPoints),  "Gin:" + platform::Str(game_.PrefGinBonusPoints),

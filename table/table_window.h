@@ -249,6 +249,14 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void ShowPlayerBanner() override;
   void DrawRulesPanel() override;
   void DrawPointsPanel() override;
+  // The rules and points panels share their frame: background, bevel and the underlined title;
+  // returns the font, ink and line height to write the panel's lines with.
+  struct SidePanelPen {
+    QFont font;
+    QRgb ink;
+    int line;
+  };
+  SidePanelPen BeginSidePanel(const char* title);
   void DrawExtraBoxDashes(int x, int y, int width, int dashes);
   // The rows of entries the sheet has room for in mode 800 or 803.
   int ScoresheetRows(int mode);
