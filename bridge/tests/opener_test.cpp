@@ -24,6 +24,9 @@ struct OpeningCase {
 TEST(Opening, EachBandAndSuitRow) {
   const OpeningCase cases[] = {
       {"KQ32.KJ2.Q32.J32", 2, "P", "We have less than 13 points. "},  // 12 points without an ace count 11
+      {"KQ32.KQ2.Q32.J32", 2, "P", "We have less than 13 points. "},  // 13 points without an ace count 12
+      {"AQ32.K32.Q32.Q32", 2, "1C",  // 13 points with an ace: the least that opens
+       "We have between 13 points and 16 points. We have a square hand, this is the first round, lie in clubs. "},
       {"KQ32.KQ2.KJ2.Q32", 2, "1C",  // 16 points without an ace count 15
        "We have between 13 points and 16 points. We have a square hand, this is the first round, lie in clubs. "},
       {"A432.A32.A32.A32", 1, "1N",  // 15 points with four aces count 16

@@ -1,81 +1,24 @@
-// Whole seeded auctions with the computer at all four seats: every auction ends, every call is
-// legal where it was made, and the contract and declarer agree with the calls. A fingerprint
-// of the output pins the behaviour: a change of the bidding on purpose updates it.
+// Whole seeded auctions with the computer at all four seats, judged by a referee of the tests'
+// own: every auction ends, every call is legal where it was made, the contract and declarer
+// agree with the calls, and the engine's own judgement of every call at the auction's end agrees
+// with the referee's. A fingerprint of the output pins the behaviour: a change of the bidding on
+// purpose updates it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "bridge/bidding/auction.h"
 #include "bridge/game/game.h"
 #include "bridge/game/selfplay.h"
-#include "bridge/play/cards.h"
+#include "fixtures/auction_referee.h"
+#include "fixtures/deal_fixture.h"
 
 namespace bridge {
 namespace {
-
-struct Referee {
-  int contract = 0;
-  int doubled = 0;
-  int declarer = 0;
-  bool ended = false;
-  std::string fault;
-};
-
-// Replays the calls as the laws of the game take them.
-Referee Replay(int dealer, const std::vector<int>& calls) {
-  Referee r;
-  int high = 0, highBidder = 0, passes = 0;
-  int seat = dealer;
-  for (std::size_t i = 0; i < calls.size(); ++i, seat = GetNextSeat(seat)) {
-    const int c = calls[i];
-    if (r.ended) {
-      r.fault = "a call after the auction ended";
-      return r;
-    }
-    if (c == Pass) {
-      ++passes;
-    } else if (c == Double) {
-      if (high == 0 || r.doubled != 0 || SameSide(highBidder, seat)) r.fault = "a double that cannot stand";
-      r.doubled = 1;
-      passes = 0;
-    } else if (c == Redouble) {
-      if (high == 0 || r.doubled != 1 || !SameSide(highBidder, seat)) r.fault = "a redouble that cannot stand";
-      r.doubled = 2;
-      passes = 0;
-    } else if (IsBid(c)) {
-      if (high != 0 && BidRank(c) <= BidRank(high)) r.fault = "an insufficient bid";
-      high = c;
-      highBidder = seat;
-      r.doubled = 0;
-      passes = 0;
-    } else {
-      r.fault = "not a call";
-    }
-    if (!r.fault.empty()) return r;
-    const std::size_t made = i + 1;
-    if ((passes >= 3 && made >= 4) || made == 28) r.ended = true;
-  }
-  if (!r.ended) {
-    r.fault = "the auction did not end";
-    return r;
-  }
-  if (high != 0 && calls.size() < 28) {
-    r.contract = high;
-    // The first of the pair to name the strain plays it.
-    seat = dealer;
-    for (int c : calls) {
-      if (IsBid(c) && StrainOf(c) == StrainOf(high) && SameSide(seat, highBidder)) {
-        r.declarer = seat;
-        break;
-      }
-      seat = GetNextSeat(seat);
-    }
-  } else {
-    r.doubled = 0;
-  }
-  return r;
-}
 
 std::uint64_t Fnv1a(std::uint64_t h, const std::string& text) {
   for (unsigned char c : text) {
@@ -83,6 +26,67 @@ std::uint64_t Fnv1a(std::uint64_t h, const std::string& text) {
     h *= 0x100000001B3ull;
   }
   return h;
+}
+
+std::vector<int> CallsOf(const std::string& text) {
+  std::vector<int> calls;
+  std::istringstream in(text);
+  for (std::string call; in >> call;) calls.push_back(call == "?" ? 5 : testing::Call(call));
+  return calls;
+}
+
+// The referee itself, on records written by hand (South deals; "?" is a code that is no call).
+TEST(AuctionReferee, JudgesBidOrderDoublesAndTheEnd) {
+  struct Case {
+    const char* calls;
+    const char* fault;  // the start of the fault, empty for none
+    const char* contract;
+    int doubled, declarer;
+  };
+  const Case cases[] = {
+      {"1C 1D P P P", "", "1D", 0, East},  // the same level in a higher strain
+      {"1N 2C P P P", "", "2C", 0, East},  // a higher level in a lower strain
+      {"1D 1C", "call 2 (code 11): an insufficient bid", "", 0, 0},
+      {"2C 1N", "call 2 (code 51): an insufficient bid", "", 0, 0},
+      {"1H P 1H", "call 3 (code 31): an insufficient bid", "", 0, 0},
+      {"X", "call 1 (code 1): a double with no bid", "", 0, 0},
+      {"1H P X", "call 3 (code 1): a double of the own side's bid", "", 0, 0},
+      {"1H X P X", "call 4 (code 1): a double of a bid already doubled", "", 0, 0},
+      {"1H X XX X", "call 4 (code 1): a double of a bid already doubled", "", 0, 0},
+      {"XX", "call 1 (code 2): a redouble with no double", "", 0, 0},
+      {"1H X P XX", "call 4 (code 2): a redouble of the own side's double", "", 0, 0},
+      {"1H X 1S XX", "call 4 (code 2): a redouble with no double", "", 0, 0},  // the new bid clears the double
+      {"1H X XX P P P", "", "1H", 2, South},
+      {"1H X P P P", "", "1H", 1, South},
+      {"1H X 1S P P P", "", "1S", 0, North},
+      {"P P P P", "", "", 0, 0},
+      {"P P P", "the auction did not end", "", 0, 0},
+      {"P 1H P P", "the auction did not end", "", 0, 0},
+      {"1H P P P P", "call 5 (code 0): a call after the auction ended", "", 0, 0},
+      {"?", "call 1 (code 5): not a call", "", 0, 0},
+      {"P 1H P 2H P P P", "", "2H", 0, East},
+      {"1S P 2H P 4H P P P", "", "4H", 0, North},  // the first of the side to name the strain
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls);
+    const testing::AuctionVerdict v = testing::JudgeAuction(South, CallsOf(c.calls));
+    EXPECT_EQ(v.fault.substr(0, std::string(c.fault).size()), c.fault);
+    EXPECT_EQ(v.fault.empty(), std::string(c.fault).empty()) << v.fault;
+    EXPECT_EQ(v.contract, *c.contract ? testing::Call(c.contract) : 0);
+    EXPECT_EQ(v.doubled, c.doubled);
+    EXPECT_EQ(v.declarer, c.declarer);
+  }
+  // A record that fills without three passes is cut off, with no contract.
+  std::vector<int> climbing;
+  for (int level = 1; climbing.size() < testing::AuctionReferee::RecordCalls; ++level)
+    for (int strain = 1; strain <= 5 && climbing.size() < testing::AuctionReferee::RecordCalls; ++strain)
+      climbing.push_back(strain * 10 + level);
+  testing::AuctionVerdict v = testing::JudgeAuction(East, climbing);
+  EXPECT_EQ(v.fault, "");
+  EXPECT_TRUE(v.cutOff);
+  EXPECT_EQ(v.contract, 0);
+  climbing.push_back(Pass);
+  EXPECT_EQ(testing::JudgeAuction(East, climbing).fault, "call 29 (code 0): a call after the auction ended");
 }
 
 TEST(SelfPlay, TenThousandSeededAuctionsFollowTheLaws) {
@@ -94,13 +98,22 @@ TEST(SelfPlay, TenThousandSeededAuctionsFollowTheLaws) {
   const SelfPlaySummary summary = RunSelfPlay(10000, 20240601, [&](const Game& g, const SelfPlayDeal& deal) {
     ASSERT_EQ(CheckInvariants(g), "") << deal.number;
     ASSERT_TRUE(g.PassCount == 4 || (g.PassCount >= 3 && g.AuctionRound >= 2)) << deal.number;
-    const Referee r = Replay(deal.dealer, deal.calls);
+    const testing::AuctionVerdict r = testing::JudgeAuction(deal.dealer, deal.calls);
     ASSERT_EQ(r.fault, "") << FormatDealLine(deal);
     EXPECT_EQ(deal.passedOut, r.contract == 0) << FormatDealLine(deal);
     EXPECT_EQ(deal.contract, r.contract) << FormatDealLine(deal);
     EXPECT_EQ(deal.doubleState, r.doubled) << FormatDealLine(deal);
     EXPECT_EQ(deal.declarer, r.declarer) << FormatDealLine(deal);
     EXPECT_EQ(deal.declarer, ContractDeclarer(g));
+    // The engine judges every call over the final auction as the referee does, whatever the
+    // bidders happened to choose.
+    testing::AuctionReferee referee(deal.dealer);
+    for (int call : deal.calls) referee.Take(call);
+    for (int seat = 1; seat <= 4; ++seat)
+      for (int code = -1; code <= 60; ++code)
+        ASSERT_EQ(IsLegalCall(g, seat, code), referee.Refusal(seat, code).empty())
+            << "seat " << seat << ", code " << code << ": " << referee.Refusal(seat, code) << "\n"
+            << FormatDealLine(deal);
     if (deal.number <= 200) {
       EXPECT_TRUE(std::regex_match(FormatDealLine(deal), line)) << FormatDealLine(deal);
     }

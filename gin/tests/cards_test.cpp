@@ -27,7 +27,9 @@ TEST(CardDecoders, Table) {
       {140, 1, 2, 1, "Ace of Diamonds", "Ace", "Diamonds"},
       {381, 12, 3, 10, "Queen of Spades", "Queen", "Spades"},
       {400, 1, 4, 1, "Ace of Hearts", "Ace", "Hearts"},
+      {220, 9, 2, 9, "Nine of Diamonds", "Nine", "Diamonds"},
       {490, 10, 4, 10, "Ten of Hearts", "Ten", "Hearts"},
+      {370, 11, 3, 10, "Jack of Spades", "Jack", "Spades"},
       {520, 13, 4, 10, "King of Hearts", "King", "Hearts"},
       {272, 1, 3, 1, "Ace of Spades", "Ace", "Spades"},   // mark 2 changes nothing
       {530, 14, 1, 10, "Joker", "Joker", "Clubs"},        // jokers: rank 14, suit n - 52

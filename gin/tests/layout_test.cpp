@@ -3,6 +3,10 @@
 // the sheet cells and the hand spacing.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
+#include "gin/card_text.h"
 #include "gin/layout.h"
 
 using namespace gin;
@@ -284,6 +288,25 @@ TEST(Layout, SheetCellsOfCardsAndBacks) {
     EXPECT_EQ(g.CardCellX, r.col) << r.card;
     EXPECT_EQ(g.CardCellY, r.row) << r.card;
   }
+  // Every card of the deck, as the sheet is laid out: a row a suit, a column a rank.
+  const char* sheetRows[] = {
+      "AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC",
+      "AD 2D 3D 4D 5D 6D 7D 8D 9D TD JD QD KD",
+      "AH 2H 3H 4H 5H 6H 7H 8H 9H TH JH QH KH",
+      "AS 2S 3S 4S 5S 6S 7S 8S 9S TS JS QS KS",
+  };
+  std::set<int> seen;
+  for (int row = 0; row < 4; ++row) {
+    const std::vector<int> cards = ParseCards(sheetRows[row]);
+    ASSERT_EQ(cards.size(), 13u);
+    for (int col = 0; col < 13; ++col) {
+      GetCardImageCell(g, cards[col]);
+      EXPECT_EQ(g.CardCellX, col) << CardText(cards[col]);
+      EXPECT_EQ(g.CardCellY, row) << CardText(cards[col]);
+      seen.insert(cards[col]);
+    }
+  }
+  EXPECT_EQ(seen.size(), 52u);
   for (auto [pref, col] : {std::pair{1, 2}, {6, 7}, {7, 11}, {12, 11}, {0, 2}}) {
     g.PrefCardPicture = pref;
     EXPECT_EQ(BackCellColumn(g), col) << pref;

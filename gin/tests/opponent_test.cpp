@@ -278,6 +278,7 @@ struct KnockCase {
   int holdTurnBefore;
   bool holds;
   int holdTurnAfter;
+  int knockLimit = 10;
 };
 
 void PlanForKnock(Game& game, const KnockCase& c) {
@@ -328,16 +329,23 @@ TEST(DecideKnock, ChampionAndMasterHoldBackByTurnAndLooseCards) {
       // Too much deadwood: every level holds (the melds cannot be laid); gin always goes out.
       {SkillCarefree, 8, 11, 2, false, 0, true, 0},
       {SkillMaster, 8, 0, 3, false, 0, false, 0},
+      // At a level that never holds back: down with exactly the knock limit, not one point over.
+      {SkillExpert, 8, 10, 2, false, 0, false, 0},
+      {SkillExpert, 8, 11, 2, false, 0, true, 0},
+      {SkillExpert, 8, 7, 2, false, 0, false, 0, 7},  // an Oklahoma seven turned up
+      {SkillExpert, 8, 8, 2, false, 0, true, 0, 7},
   };
   for (const KnockCase& c : cases) {
     TurnFixture f;
     f.game.AiSkill = c.skill;
     f.game.TurnNumber = c.turn;
+    f.game.KnockLimit = c.knockLimit;
     f.game.KnockHoldTurn.OpponentSide = c.holdTurnBefore;
     PlanForKnock(f.game, c);
     DecideKnock(f.game);
     const std::string where = "skill " + std::to_string(c.skill) + " turn " + std::to_string(c.turn) + " d " +
-                              std::to_string(c.deadwood) + " L " + std::to_string(c.loose);
+                              std::to_string(c.deadwood) + " L " + std::to_string(c.loose) +
+                              " limit " + std::to_string(c.knockLimit);
     EXPECT_EQ(f.game.TurnPlan[3].Kind, c.holds ? KindEmpty : KindRun) << where;
     EXPECT_EQ(f.game.TurnPlan[4].Cards[DiscardInfoCard], c.holds ? C("4C") : C("KD")) << where;
     EXPECT_EQ(f.game.KnockHoldTurn.OpponentSide, c.holdTurnAfter) << where;

@@ -396,6 +396,34 @@ TEST(PlayerMoves, AKnockRecordsThePointsAndDealsTheNextRound) {
   EXPECT_EQ(p.game.RoundTable(1).OpponentEntry, 0);
 }
 
+TEST(PlayerMoves, AfterGoingDownTheDiscardMayLeaveTheKnockLimitAndNotOnePointMore) {
+  struct Case {
+    const char* hand;  // the nine of diamonds is thrown
+    int limit;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"4H 6C 9D", 10, true},
+      {"5H 6C 9D", 10, false},
+      {"2H 5C 9D", 7, true},  // an Oklahoma seven turned up
+      {"3H 5C 9D", 7, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.hand) + ", limit " + std::to_string(c.limit));
+    Position p("2C 3C 4C 5H 6H 9D KH KS QS QD JC", "AS 2S 3S 4D 5D 6D 8C 8H TC TD", "9H1", {"7H 7D 7C"});
+    SetHand(p.game, SidePlayer, c.hand);
+    turn_fixtures::FillStockWithRest(p.game);
+    p.game.KnockState = SidePlayer;
+    p.game.KnockLimit = c.limit;
+    const int serial = p.game.RoundSerial;
+    p.game.DropSlot = p.Slot("9D");
+    EXPECT_EQ(DiscardPlayerCard(p.game), c.accepted);
+    EXPECT_EQ(p.LastMessage() == MsgTooManyPoints, !c.accepted);
+    EXPECT_EQ(p.game.RoundSerial != serial, c.accepted);  // scored, and the next round dealt
+    EXPECT_EQ(p.game.RoundCount, c.accepted ? 1 : 0);
+  }
+}
+
 TEST(PlayerMoves, DoubleGinMeldsAllElevenCardsAndEndsTheRound) {
   Position p("AH 2H 3H 4H 5H 7C 7D 7S 9S 9D 9C", "AS 2S 3S 4D 5D 6D 8C 8H TC TD", "KC1");
   p.game.PrefDoubleGin = true;

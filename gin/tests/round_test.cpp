@@ -354,7 +354,7 @@ TEST_F(RoundTest, SeededRoundsKeepEveryCardOnce) {
       EXPECT_EQ(g.OpponentCardCount, 10);
     }
     EXPECT_TRUE(g.TurnPhase == PhaseTakeCard || g.TurnPhase == PhaseMeldOrDiscard) << g.TurnPhase;
-    EXPECT_EQ(g.KnockLimit, ComputeKnockLimit(g));
+    EXPECT_EQ(g.KnockLimit, ComputeKnockLimit(g));  // the wiring; KnockLimitTable pins the values
     if (g.RoundStarter == SidePlayer) {
       EXPECT_EQ(g.StockNext, 22);
       EXPECT_EQ(g.DiscardCount, 1);

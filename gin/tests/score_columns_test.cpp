@@ -115,6 +115,8 @@ TEST_F(ColumnsTest, ClosingBonusesAndShutouts) {
        side(2, 105, 100, 50, 0, 205, 460), side(0, 0, 0, 0, 0, 0, 0)},
       {"the opponent wins", {{10, 0}, {0, 40}, {0, 70}}, false, 0, side(1, 10, 0, 25, 0, 0, 35),
        side(2, 110, 100, 50, 0, 0, 260)},
+      {"ending exactly on the target wins it", {{0, 5}, {60, 0}, {40, 0}}, false, 0,
+       side(2, 100, 100, 50, 0, 0, 250), side(1, 5, 0, 25, 0, 0, 30)},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -149,6 +151,8 @@ TEST_F(ColumnsTest, TheGameIsOverWhenTheDecidingColumnCloses) {
   const Case cases[] = {
       {RuleStandard, {{60, 0}, {0, 30}}, false, true},
       {RuleStandard, {{60, 0}, {50, 0}}, true, false},
+      {RuleStandard, {{0, 60}, {0, 39}}, false, true},  // one short of the target
+      {RuleStandard, {{0, 60}, {0, 40}}, true, false},  // exactly on it
       {RuleHollywood, {{60, 0}, {50, 0}}, false, true},              // game 1 only
       {RuleHollywood, {{60, 0}, {50, 0}, {50, 0}}, false, true},     // games 1 and 2
       {RuleHollywood, {{60, 0}, {50, 0}, {50, 0}, {60, 0}}, true, false},

@@ -76,6 +76,8 @@ class TableDrawing : public ::testing::Test {
       }
     return ::testing::AssertionSuccess();
   }
+  // The cell comes from the routine the window draws with: this checks the drawing's wiring;
+  // the layout tests pin the cell of every card.
   ::testing::AssertionResult SameFace(const QImage& area, int x, int y, int w, int h, int card) {
     gin::GetCardImageCell(game, card);
     return Same(area, x, y, w, h, game.CardCellX * game.CardWidth, game.CardCellY * game.CardHeight,
