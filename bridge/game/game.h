@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bridge/game/program_settings.h"
+#include "bridge/game/score_card.h"
 #include "platform/runtime/bounded_array.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
@@ -44,6 +45,10 @@ constexpr int Redouble = 2;
 constexpr int RestartAbandon = -1;
 constexpr int RestartNextLead = 1;
 constexpr int RestartReplay = 2;
+// Deal (or a close, or a failure inside a wait) during a hand: the hand is abandoned and the
+// hand cycle starts again from its first step. Neither the rebid's -1 nor the take-back's 1 or 2
+// overwrites it.
+constexpr int RestartNewDeal = -2;
 
 // The per-seat-and-suit record of the valuation, the auction and the card play.
 struct SuitRecord {
@@ -203,6 +208,18 @@ struct Game : ProgramSettings {
   bool SameHand = false;
   // Set while a thrown-out deal is replaced (the dealer stays).
   bool RedealPending = false;
+
+  // ---- the score card and the hand cycle's own state ----
+  ScoreCard Score{};
+  bool HandCycleRunning = false;  // MenuDeal_Click is running
+  bool ScoringInProgress = false;  // the end-of-hand and rubber waits
+  bool DealAfterScoring = false;   // Deal was asked for during them
+  bool RestartAfterFailure = false;  // the new-deal request came from a failure
+  bool AwaitingHumanCall = false;  // DoHumanBid waits for the human's call
+  bool BidClickBusy = false;
+  bool TakeBackBusy = false;
+  bool RightClickOnBid = false;
+  int RebidDepth = 0;
 };
 
 // The first broken invariant of the state, or an empty text: every dealt card has one owner

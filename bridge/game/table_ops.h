@@ -15,6 +15,7 @@
 #include <thread>
 #include <vector>
 
+#include "bridge/game/score_card.h"
 #include "platform/runtime/clock.h"
 
 namespace bridge {
@@ -65,6 +66,40 @@ class TableOps {
   virtual std::string ScoreCardGameCaption(int /*index*/) { return {}; }
   // The platform's plain message box.
   virtual void ShowMessage(const std::string& /*text*/) {}
+
+  // ---- the hand cycle's windows ----
+  // Show the "Continue" window with the prompt and let events run until WaitingForYou is
+  // cleared (or the hand is abandoned, or the program closes).
+  virtual void WaitForContinue(Game& /*g*/, const ContinuePrompt& /*prompt*/) {}
+  // The Why window's text.
+  virtual void ShowWhyText(const std::string& /*text*/) {}
+  // The score card's captions (or the rubber counters) changed.
+  virtual void ScoreCardChanged() {}
+  // Show the score card.
+  virtual void ShowScoreCard() {}
+  // The hand is about to be scored: the seat names go, the deck shows.
+  virtual void ShowScoringTable() {}
+  // A new hand starts: the Continue window is prepared, the Why window (when asked for), the
+  // table and the score card (unless only hands are played) show, the take-back button hides.
+  virtual void BeginHand() {}
+  // The table is cleared for a new hand (records emptied, hand pictures back, trick pictures
+  // hidden).
+  virtual void ClearTableForNewHand() {}
+  // The hand is dealt: hand number shown, the hands drawn, South's points, the bids table.
+  virtual void HandDealt() {}
+  // The auction is over: the windows not kept up hide.
+  virtual void EndAuction() {}
+  // The play begins (the take-back button shows) or ends (it hides).
+  virtual void BeginPlay() {}
+  virtual void EndPlay() {}
+  // Take the bid buttons off the table.
+  virtual void HideBidButtons() {}
+  // Show a seat's call in its places on the table only (level -1 clears them).
+  virtual void MakeBidVisible(int /*seat*/, int /*suit*/, int /*level*/) {}
+  // Show the contract (HighBid, DoubleState) on the table.
+  virtual void ShowContract() {}
+  // Show the cards-played window when it is kept up.
+  virtual void ShowCardsPlayed() {}
 };
 
 class SilentTableOps final : public TableOps {};
@@ -130,6 +165,28 @@ class RecordingTableOps : public TableOps {
     Record("ShowMessage");
     messages.push_back(text);
   }
+  std::vector<ContinuePrompt> prompts;
+  void WaitForContinue(Game& /*g*/, const ContinuePrompt& prompt) override {
+    Record("WaitForContinue(" + prompt.Caption + ")");
+    prompts.push_back(prompt);
+  }
+  std::vector<std::string> whyTexts;
+  void ShowWhyText(const std::string& text) override { whyTexts.push_back(text); }
+  void ScoreCardChanged() override { Record("ScoreCardChanged"); }
+  void ShowScoreCard() override { Record("ShowScoreCard"); }
+  void ShowScoringTable() override { Record("ShowScoringTable"); }
+  void BeginHand() override { Record("BeginHand"); }
+  void ClearTableForNewHand() override { Record("ClearTableForNewHand"); }
+  void HandDealt() override { Record("HandDealt"); }
+  void EndAuction() override { Record("EndAuction"); }
+  void BeginPlay() override { Record("BeginPlay"); }
+  void EndPlay() override { Record("EndPlay"); }
+  void HideBidButtons() override { Record("HideBidButtons"); }
+  void MakeBidVisible(int seat, int suit, int level) override {
+    Record("MakeBidVisible(" + N(seat) + "," + N(suit) + "," + N(level) + ")");
+  }
+  void ShowContract() override { Record("ShowContract"); }
+  void ShowCardsPlayed() override { Record("ShowCardsPlayed"); }
 
   // The calls whose text starts with prefix, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const {

@@ -2,6 +2,13 @@
 // read from their folder.
 //
 //   make_card_sheets DECK.svgz OUTPUT-FOLDER
+//   make_card_sheets --bridge-deck DECK.svgz OUTPUT.png
+//
+// The second form renders the picture the bridge program's card library embeds: 66 cells of
+// 71 x 96 pixels, 13 across, cell i at column i mod 13, row i div 13. Cells 0-51 hold the face
+// of rank i div 4 (0 ace .. 12 king) in suit i mod 4 (clubs, diamonds, hearts, spades), filling
+// the whole cell; cells 53-65 hold thirteen backs of our own whose rounded corners stay
+// transparent (the library grounds them in the caller's colour); cell 52 stays empty.
 //
 // The faces and jokers come from a free SVG deck (Debian's gnome-cards-data); the six
 // standard backs, the empty-stock picture and the status-bar icons are our own drawings. Each
@@ -20,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <random>
+#include <string>
 
 #include "gin/layout.h"
 #include "platform/runtime/conventions.h"
@@ -73,6 +81,15 @@ void DrawBack(QPainter& p, int kind, int x, int y, int w, int h) {
       {QColor(20, 30, 90), QColor(220, 190, 90)},     // 4 navy with gold rings
       {QColor(110, 20, 60), QColor(240, 200, 220)},   // 5 wine with frames
       {QColor(70, 40, 110), QColor(230, 210, 120)},   // 6 purple checks
+      // the further backs of the bridge program's card library: the six patterns again in
+      // colours of their own, and a seventh look
+      {QColor(0, 110, 120), QColor(170, 230, 230)},   // 7 teal lattice
+      {QColor(200, 110, 0), QColor(255, 220, 150)},   // 8 amber lattice
+      {QColor(60, 60, 60), QColor(200, 200, 200)},    // 9 grey diamonds
+      {QColor(120, 0, 0), QColor(240, 200, 90)},      // 10 maroon with gold rings
+      {QColor(0, 70, 40), QColor(220, 240, 200)},     // 11 forest with frames
+      {QColor(30, 90, 170), QColor(250, 250, 250)},   // 12 sky checks
+      {QColor(90, 50, 20), QColor(240, 200, 140)},    // 13 brown lattice
   };
   const Look& look = looks[kind - 1];
   p.fillRect(x, y, w, h, Qt::white);
@@ -85,7 +102,7 @@ void DrawBack(QPainter& p, int kind, int x, int y, int w, int h) {
   p.setPen(QPen(look.ink, std::max(1.0, w / 60.0)));
   p.setBrush(Qt::NoBrush);
   const int step = std::max(5, w / 9);
-  switch (kind) {
+  switch ((kind - 1) % 6 + 1) {
     case 1:
     case 2:
       for (int d = -h; d < w + h; d += step) {
@@ -283,6 +300,43 @@ QImage RenderFelt() {
   return img;
 }
 
+// The bridge card library's picture (see the top of this file).
+QImage RenderBridgeDeck(QSvgRenderer& deck) {
+  constexpr int w = 71, h = 96, columns = 13, cells = 66;
+  QImage sheet(columns * w, (cells + columns - 1) / columns * h, QImage::Format_ARGB32);
+  sheet.fill(Qt::transparent);
+  QPainter p(&sheet);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, true);
+  for (int i = 0; i < 52; ++i) {
+    const int x = i % columns * w, y = i / columns * h;
+    // White under the deck's rounded card and no frame: the corners show white, never the
+    // ground a caller asks for.
+    p.fillRect(x, y, w, h, Qt::white);
+    deck.render(&p, QString("%1_%2").arg(SuitNames[i % 4], RankNames[i / 4]), QRectF(x, y, w, h));
+  }
+  for (int i = 53; i < cells; ++i) {
+    QImage back = BackImage(i - 52, w, h).convertToFormat(QImage::Format_ARGB32);
+    {
+      // Round the corners off: only the rounded card is opaque.
+      QPainter mask(&back);
+      mask.setRenderHint(QPainter::Antialiasing, true);
+      mask.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+      QPainterPath card;
+      card.addRoundedRect(QRectF(0, 0, w, h), 6, 6);
+      QImage shape(w, h, QImage::Format_ARGB32);
+      shape.fill(Qt::transparent);
+      QPainter sp(&shape);
+      sp.setRenderHint(QPainter::Antialiasing, true);
+      sp.fillPath(card, Qt::black);
+      sp.end();
+      mask.drawImage(0, 0, shape);
+    }
+    p.drawImage(i % columns * w, i / columns * h, back);
+  }
+  p.end();
+  return sheet;
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& file) {
   const QString path = folder + "/" + file;
   QDir().mkpath(QFileInfo(path).absolutePath());
@@ -298,16 +352,23 @@ bool Save(const QImage& image, const QString& folder, const QString& file) {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_card_sheets DECK.svgz OUTPUT-FOLDER\n");
+  const bool bridgeDeck = argc == 4 && std::string(argv[1]) == "--bridge-deck";
+  if (argc != 3 && !bridgeDeck) {
+    std::fprintf(stderr, "usage: make_card_sheets DECK.svgz OUTPUT-FOLDER\n"
+                         "       make_card_sheets --bridge-deck DECK.svgz OUTPUT.png\n");
     return 2;
   }
+  if (bridgeDeck) ++argv;
   QSvgRenderer deck(QString::fromLocal8Bit(argv[1]));
   if (!deck.isValid() || !deck.elementExists("club_1") || !deck.elementExists("joker_red")) {
     std::fprintf(stderr, "make_card_sheets: %s is not a card deck\n", argv[1]);
     return 1;
   }
   const QString out = QString::fromLocal8Bit(argv[2]);
+  if (bridgeDeck) {
+    const QFileInfo file(out);
+    return Save(RenderBridgeDeck(deck), file.absolutePath(), file.fileName()) ? 0 : 1;
+  }
   bool ok = true;
   for (const SheetSize& size : Sheets) ok = Save(RenderSheet(deck, size), out, size.file) && ok;
   ok = Save(RenderWood(), out, "Effects/Mahogany.wmf") && ok;
