@@ -72,6 +72,11 @@ bool HandleStockClick(Game& game, int button, int x, int y) {
     ops.ShowActionMessage(MsgDiscardToEnd);
     return false;
   }
+  if (UpcardGoesToOpponent(game)) {
+    // Declining the upcard on the first turn hands it, and the lead, to the opponent.
+    HandUpcardToOpponent(game);
+    return false;
+  }
   if (game.SelectedCount > 0) {
     ops.ShowActionMessage(MsgDeselectFirst);
     return false;

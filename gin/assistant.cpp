@@ -20,7 +20,6 @@ namespace gin {
 
 namespace {
 
-constexpr int IconNotice = 1;
 constexpr int IconAssistant = 5;
 constexpr int AnswerDoIt = 1;
 constexpr char LF = '\n';
@@ -314,16 +313,9 @@ void ExecutePlanForPlayer(Game& game) {
     bool goOn = true;
     switch (step.Kind) {
       case KindTakeStock:
-        if (game.TurnNumber == 1 && game.OpponentWantsUpcard) {
+        if (UpcardGoesToOpponent(game)) {
           // The player declined the upcard: the opponent claims it and plays first.
-          if (!game.AutoPlayRunning) {
-            game.PendingSpeech = "I'll take the discard";
-            ops.ShowMessageDialog("Opponent wants discard", IconNotice, "OK", "", "", "", 1, "Switching Lead");
-          }
-          game.OpponentWantsUpcard = false;
-          game.LeadExchange = 999;
-          SetTurnPhase(game, PhaseOpponent);
-          PlayOpponentTurn(game);
+          HandUpcardToOpponent(game);
           goOn = false;
           break;
         }

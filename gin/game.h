@@ -333,6 +333,7 @@ struct Game : Preferences {
   bool ThinkOnly = false;
   int RepeatDiscardCard = -1;
   int RepeatDiscardCount = 0;
+  int PileTakeStreak = 0;  // turns in a row that took the discard (a stock draw ends the run)
   int GinMeldCount = 0;
   int SingleSuitWinner = 0;
   bool DoubleGinFlag = false;

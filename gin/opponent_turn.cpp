@@ -279,7 +279,7 @@ void ExecuteOpponentPlan(Game& game) {
 }
 
 void LayDownOpponentMeld(Game& game, int step) {
-  const PlanStep& s = game.TurnPlan[step];
+  const PlanStep& s = game.ExecutionPlan[step];
   const int meldIndex = game.CurrentMeldIndex;
   if (game.KnockState == 0) {
     game.KnockState = SideOpponent;
@@ -332,7 +332,7 @@ void LayDownOpponentMeld(Game& game, int step) {
 }
 
 void AnimateOpponentMeld(Game& game, int step) {
-  const PlanStep& s = game.TurnPlan[step];
+  const PlanStep& s = game.ExecutionPlan[step];
   const int meldIndex = game.CurrentMeldIndex;
   const int count = std::min(s.Count, MaxMeldCards);
   for (int k = 1; k <= count; ++k) {
@@ -366,10 +366,7 @@ void DiscardOpponentCard(Game& game) {
 
   const int card = game.OpponentHand[slot];
   game.DiscardPile[++game.DiscardCount] = WithMark(card, MarkByOpponent);
-  if (card / 10 == game.RepeatDiscardCard)
-    ++game.RepeatDiscardCount;
-  else
-    game.RepeatDiscardCard = card / 10;
+  CountDiscard(game, card, game.CardTakenFromPile != 0);
   EmptyOpponentSlot(game, slot);
   game.DiscardReserve = 0;
 

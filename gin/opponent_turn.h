@@ -32,7 +32,7 @@ void RunOpponentTurn(Game& game);
 bool PlanOpponentMelds(Game& game);
 // Carries out TurnPlan (through its copy in ExecutionPlan).
 void ExecuteOpponentPlan(Game& game);
-// Puts one planned meld or lay-off (a step of TurnPlan) on the table.
+// Puts one planned meld or lay-off (the step of ExecutionPlan being carried out) on the table.
 void LayDownOpponentMeld(Game& game, int step);
 void AnimateOpponentMeld(Game& game, int step);
 // Throws the card at DiscardSlot onto the pile.

@@ -533,8 +533,7 @@ bool DiscardPlayerCard(Game& game) {
   game.MeldsPending = false;
   game.LeadExchange = 0;
   game.DiscardPile[++game.DiscardCount] = WithMark(card, 2);
-  if (card / 10 == game.RepeatDiscardCard) ++game.RepeatDiscardCount;
-  else game.RepeatDiscardCard = card / 10;
+  CountDiscard(game, card, game.CardTakenFromPile != 0);
   if (!game.FloatCardVisible) ops.PickUpPlayerCard(card, slot);
   RemovePlayerCard(game, slot);
   game.DiscardReserve = 0;

@@ -27,6 +27,7 @@ constexpr const char* ProgramTitle = "Gin Rummy";
 constexpr int UpcardIndex = 2 * CardsPerHand() + 1;
 // Icon kinds of the message box.
 constexpr int IconStop = 1;
+constexpr int IconNotice = 1;
 constexpr int IconQuestion = 2;
 constexpr int IconInformation = 5;
 
@@ -173,6 +174,7 @@ void StartRound(Game& game) {
   game.NoRoundRunning = true;
   game.RepeatDiscardCount = 0;
   game.RepeatDiscardCard = -1;
+  game.PileTakeStreak = 0;
   game.KnockState = 0;
   game.SingleSuitWinner = 0;
   game.DoubleGinFlag = false;
@@ -381,6 +383,20 @@ void RunOpponentEvaluationQuiet(Game& game) {
   game.ThinkOnly = false;
 }
 
+bool UpcardGoesToOpponent(const Game& game) { return game.TurnNumber == 1 && game.OpponentWantsUpcard; }
+
+void HandUpcardToOpponent(Game& game) {
+  if (!game.AutoPlayRunning) {
+    game.PendingSpeech = "I'll take the discard";
+    game.ops->ShowMessageDialog("Opponent wants discard", IconNotice, "OK", "", "", "", 1, "Switching Lead");
+  }
+  // OpponentWantsUpcard stays set: the opponent's draw takes the upcard on it rather than
+  // deciding afresh, so the lead always passes with the card.
+  game.LeadExchange = 999;
+  SetTurnPhase(game, PhaseOpponent);
+  PlayOpponentTurn(game);
+}
+
 // ---- phases and prompts ----
 
 void SetTurnPhase(Game& game, int phase) {
@@ -450,8 +466,15 @@ void ShowStatus(Game& game, int code) {
 
 // ---- tied round and impasse ----
 
+void CountDiscard(Game& game, int card, bool tookFromPile) {
+  if (card / 10 == game.RepeatDiscardCard) ++game.RepeatDiscardCount;
+  else game.RepeatDiscardCard = card / 10;
+  game.PileTakeStreak = tookFromPile ? game.PileTakeStreak + 1 : 0;
+}
+
 bool IsRoundVoid(const Game& game) {
-  return game.RepeatDiscardCount > ImpasseRepeatLimit || (game.MeldCount == 0 && game.StockNext > TiedRoundStockLimit);
+  return game.RepeatDiscardCount > ImpasseRepeatLimit || game.PileTakeStreak >= PileTakeStreakLimit ||
+         (game.MeldCount == 0 && game.StockNext > TiedRoundStockLimit);
 }
 
 bool CheckTiedRoundOrImpasse(Game& game, int discardingSide) {

@@ -41,6 +41,10 @@ constexpr int SortPauseMs = 150;         // before the dealt hand is sorted
 // ---- redeals ----
 constexpr int ImpasseRepeatLimit = 5;    // more repeats of the same discard than this: impasse
 constexpr int TiedRoundStockLimit = 50;  // StockNext above this (two cards left): tied round
+// Turns in a row (both sides together) that took the discard and left the stock alone: at this
+// many the round is an impasse too. Two hands that each hold one ace as their only deadwood
+// under Must Gin can otherwise pass three aces round the pile for ever.
+constexpr int PileTakeStreakLimit = 12;
 
 // The folder inside the program folder that stands for the platform's system folder (it holds
 // the default music piece).
@@ -73,6 +77,13 @@ void AnnounceStarter(Game& game, int side);
 void PredictPlayerWantsUpcard(Game& game);
 // The player starts: would the opponent take the upcard? Sets OpponentWantsUpcard.
 void RunOpponentEvaluationQuiet(Game& game);
+// The player declines the upcard by going to the stock on the first turn: true when the
+// opponent wanted it, so the stock draw becomes the switch of the lead below.
+bool UpcardGoesToOpponent(const Game& game);
+// The switch of the lead: "Opponent wants discard" (not under the AutoPlayer), the offer closed
+// (LeadExchange 999) and the opponent's turn, in which it takes the upcard it asked for. The
+// stock entry, the window's stock press and the Assistant's executor all come here.
+void HandUpcardToOpponent(Game& game);
 
 // ---- phases and prompts ----
 // Stores the phase and refreshes the prompt that goes with it (nothing more under the
@@ -84,8 +95,12 @@ void ShowStatus(Game& game, int code);
 std::string StatusText(const Game& game, int code);
 
 // ---- tied round and impasse ----
-// True when the round is void: the same discard repeated too often (impasse), or no meld on
-// the table with only two stock cards left (tied round).
+// Every discard, by either side, counts here: a repeat of the card thrown just before, and the
+// run of turns that took the discard instead of a stock card (tookFromPile: this turn's draw
+// came from the pile).
+void CountDiscard(Game& game, int card, bool tookFromPile);
+// True when the round is void: the same discard repeated too often or the discard taken turn
+// after turn (impasse), or no meld on the table with only two stock cards left (tied round).
 bool IsRoundVoid(const Game& game);
 // Run after every discard by the side that discarded (100 or 5): when the round is void, tells
 // the user (unless the AutoPlayer runs) and redeals with the same round number. After the

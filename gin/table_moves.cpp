@@ -19,10 +19,7 @@ void TurnUpStockToDiscard(Game& game, int mode) {
     card = card / 10 * 10 + 2;
     game.MeldsPending = false;
     game.LeadExchange = 0;
-    if (card / 10 == game.RepeatDiscardCard)
-      ++game.RepeatDiscardCount;
-    else
-      game.RepeatDiscardCard = card / 10;
+    CountDiscard(game, card, false);  // the stock card itself
   }
   game.DiscardPile[++game.DiscardCount] = card;
   game.ops->TurnUpStockToDiscard(mode);

@@ -165,15 +165,12 @@ void Main::StockMouseDown(int button, int, int x, int y) {
     ShowActionMessage(gin::MsgDiscardToEnd);
     return;
   }
-  if (g.TurnNumber == 1 && g.OpponentWantsUpcard) {
-    // Declining the upcard hands it to the opponent, who takes the lead.
+  if (gin::UpcardGoesToOpponent(g)) {
+    // Declining the upcard hands it to the opponent, who takes the lead; the release of this
+    // press is swallowed.
     PressRefused = true;
-    g.PendingSpeech = "I'll take the discard";
-    ShowMessageDialog("Opponent wants discard", 1, "OK", "", "", "", 1, "Switching Lead");
-    g.LeadExchange = 999;
-    gin::SetTurnPhase(g, gin::PhaseOpponent);
     StockReleaseDuringPress = false;
-    gin::PlayOpponentTurn(g);
+    gin::HandUpcardToOpponent(g);
     return;
   }
   if (g.StockNext > g.DeckCount) return;

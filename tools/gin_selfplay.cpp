@@ -9,7 +9,9 @@
 //
 // Skills are 0 (Carefree) to 5 (Master). On a breach it prints the game, its seed and the move
 // and exits with status 1; otherwise its last line is the run's totals.
+#include <charconv>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -37,6 +39,16 @@ bool ParseNumber(const std::string& text, long long lo, long long hi, long long&
   return true;
 }
 
+// A seed is a plain decimal number from 0 to 2^64-1: no sign, no blanks, nothing after it.
+bool ParseSeed(const std::string& text, std::uint64_t& seed) {
+  std::uint64_t v = 0;
+  const char* end = text.data() + text.size();
+  const auto [ptr, error] = std::from_chars(text.data(), end, v);
+  if (text.empty() || error != std::errc() || ptr != end) return false;
+  seed = v;
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -54,11 +66,7 @@ int main(int argc, char** argv) {
       options.games = static_cast<int>(n);
       haveGames = true;
     } else if (arg == "--seed") {
-      const std::string text = value("--seed");
-      char* end = nullptr;
-      const unsigned long long s = std::strtoull(text.c_str(), &end, 10);
-      if (text.empty() || end == nullptr || *end != '\0') return Usage("--seed takes a whole number");
-      options.seed = s;
+      if (!ParseSeed(value("--seed"), options.seed)) return Usage("--seed takes a whole number from 0 to 2^64-1");
       haveSeed = true;
     } else if (arg == "--player-skill") {
       if (!ParseNumber(value("--player-skill"), 0, 5, n)) return Usage("--player-skill takes 0 to 5");

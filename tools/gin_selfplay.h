@@ -10,9 +10,11 @@
 #pragma once
 
 #include <algorithm>
-#include <atomic>
+#include <condition_variable>
 #include <cstdint>
+#include <map>
 #include <memory>
+#include <mutex>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -310,49 +312,68 @@ inline GameResult PlayOneGame(const Options& options, int gameIndex) {
 }
 
 // All the games of a run, on options.jobs threads; the totals combine the games in their order.
+// Games are handed out in order and folded into the totals in order as they finish; a game
+// finished ahead of the fold waits for the ones before it, and no worker runs more than a few
+// games ahead of the fold, so the run's memory does not grow with the number of games.
 inline Totals Run(const Options& options) {
   const int games = std::max(0, options.games);
-  std::vector<GameResult> results(static_cast<std::size_t>(games));
-  std::atomic<int> next{0};
-  std::atomic<bool> failed{false};
-  auto worker = [&] {
-    for (;;) {
-      const int i = next.fetch_add(1);
-      if (i >= games || failed.load()) return;
-      results[static_cast<std::size_t>(i)] = PlayOneGame(options, i);
-      if (!results[static_cast<std::size_t>(i)].breach.empty()) failed.store(true);
+  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
+  const int window = 4 * jobs;
+
+  Totals totals;
+  std::mutex mutex;
+  std::condition_variable progress;
+  std::map<int, GameResult> finished;  // games done but not yet folded
+  int nextGame = 0;
+  int nextFold = 0;
+  bool breached = false;  // a breach was seen: no more games are started
+  bool folded = false;    // the fold reached a breach: the totals are complete
+
+  // Folds the finished games that are next in order (with the lock held).
+  auto fold = [&] {
+    for (auto it = finished.find(nextFold); !folded && it != finished.end(); it = finished.find(nextFold)) {
+      const GameResult& r = it->second;
+      if (!r.breach.empty()) {
+        totals.breach = r.breach;
+        folded = true;
+      } else {
+        ++totals.games;
+        totals.rounds += r.rounds;
+        if (r.playerPoints > r.opponentPoints) ++totals.playerGames;
+        if (r.opponentPoints > r.playerPoints) ++totals.opponentGames;
+        totals.playerPoints += r.playerPoints;
+        totals.opponentPoints += r.opponentPoints;
+        totals.signature = Mix(totals.signature ^ r.signature);
+      }
+      finished.erase(it);
+      ++nextFold;
     }
   };
-  const int jobs = std::clamp(options.jobs, 1, std::max(1, games));
+  auto worker = [&] {
+    for (;;) {
+      int i = 0;
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        progress.wait(lock, [&] { return breached || nextGame >= games || nextGame - nextFold < window; });
+        if (breached || nextGame >= games) return;
+        i = nextGame++;
+      }
+      GameResult result = PlayOneGame(options, i);
+      {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (!result.breach.empty()) breached = true;
+        finished.emplace(i, std::move(result));
+        fold();
+      }
+      progress.notify_all();
+    }
+  };
   if (jobs == 1) {
     worker();
   } else {
     std::vector<std::thread> threads;
     for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
     for (auto& t : threads) t.join();
-  }
-
-  Totals totals;
-  if (failed.load())
-    for (const GameResult& r : results)
-      if (!r.breach.empty()) {
-        totals.breach = r.breach;
-        break;
-      }
-  for (int i = 0; i < games; ++i) {
-    const GameResult& r = results[static_cast<std::size_t>(i)];
-    if (!r.played) break;  // left unplayed after another game's breach
-    if (!r.breach.empty()) {
-      totals.breach = r.breach;
-      break;
-    }
-    ++totals.games;
-    totals.rounds += r.rounds;
-    if (r.playerPoints > r.opponentPoints) ++totals.playerGames;
-    if (r.opponentPoints > r.playerPoints) ++totals.opponentGames;
-    totals.playerPoints += r.playerPoints;
-    totals.opponentPoints += r.opponentPoints;
-    totals.signature = Mix(totals.signature ^ r.signature);
   }
   return totals;
 }

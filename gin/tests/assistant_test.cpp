@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "gin/actions.h"
 #include "gin/card_text.h"
 #include "gin/cards.h"
 #include "gin/meld_search.h"
@@ -211,6 +212,67 @@ TEST(ExecutePlanForPlayer, OnTheFirstTurnADeclinedUpcardGoesToTheOpponent) {
   EXPECT_FALSE(t.game.AssistantContinues);
   EXPECT_EQ(HandText(t.game, SidePlayer), hand);  // the player drew nothing
   EXPECT_EQ(CheckInvariants(t.game), "");
+}
+
+// The player declines the upcard the opponent wanted by going to the stock: the stock entry and
+// the Assistant's executor (the AutoPlayer's path) hand the upcard and the lead over alike, and
+// the opponent takes the card it asked for, also where its own level would not have taken it
+// (the round-start evaluation runs at the resting level; the opponent plays at Carefree to
+// Standard here).
+TEST(FirstTurnUpcard, TheStockEntryAndTheExecutorHandTheDeclinedUpcardOverAlike) {
+  platform::FixedClock clock{30000.0};
+  int compared = 0;
+  for (std::uint64_t seed = 1; seed <= 300 && compared < 12; ++seed) {
+    Game start;
+    RecordingTableOps startOps;
+    start.ops = &startOps;
+    start.clock = &clock;
+    start.rng.Seed(seed);
+    start.PrefNewGameDealCut = false;
+    start.PrefNoStartReminder = true;
+    start.PrefOpponentSkill = static_cast<int>(seed % 3);
+    start.RoundNumber = 2;
+    start.LastRoundWinner = SideOpponent;  // the player starts
+    StartRound(start);
+    if (!start.OpponentWantsUpcard || start.TurnPhase != PhaseTakeCard) continue;
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    ++compared;
+    const int upcard = start.DiscardPile[start.DiscardCount];
+
+    Game byStock = start;
+    RecordingTableOps stockOps;
+    byStock.ops = &stockOps;
+    EXPECT_FALSE(HandleStockClick(byStock, ButtonLeft, 0, 0));
+
+    Game byPlan = start;
+    RecordingTableOps planOps;
+    byPlan.ops = &planOps;
+    ClearPlanSteps(byPlan);
+    byPlan.TurnPlan[1] = Step(KindTakeStock);
+    byPlan.PickedDiscardIndex = 0;
+    SaveBestPlan(byPlan);
+    ExecutePlanForPlayer(byPlan);
+
+    for (const Game* g : {&byStock, &byPlan}) {
+      EXPECT_EQ(CheckInvariants(*g), "");
+      EXPECT_EQ(g->LeadExchange, 999);
+      EXPECT_FALSE(g->OpponentWantsUpcard);
+      bool opponentHasIt = false;
+      for (int i = 1; i <= g->OpponentSlotCount; ++i)
+        opponentHasIt = opponentHasIt || SameCard(g->OpponentHand[i], upcard);
+      for (int m = 1; m <= g->MeldCount; ++m)
+        for (int i = 1; i <= g->TableMelds[m].Count; ++i)
+          opponentHasIt = opponentHasIt || SameCard(g->TableMelds[m].Cards[i], upcard);
+      EXPECT_TRUE(opponentHasIt) << "the opponent took the upcard it wanted";
+    }
+    EXPECT_EQ(DescribeGame(byPlan), DescribeGame(byStock));
+    EXPECT_EQ(byPlan.TurnPhase, byStock.TurnPhase);
+    EXPECT_EQ(byPlan.TurnNumber, byStock.TurnNumber);
+    EXPECT_EQ(stockOps.boxTexts, planOps.boxTexts);
+    ASSERT_FALSE(stockOps.boxTexts.empty());
+    EXPECT_EQ(stockOps.boxTexts[0], "Opponent wants discard");
+  }
+  EXPECT_GE(compared, 5);
 }
 
 TEST(ExecutePlanForPlayer, APileTakeFromAnEmptyPileStopsThePlan) {

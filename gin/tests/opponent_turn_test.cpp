@@ -229,6 +229,50 @@ TEST(OpponentTurn, MeldingOutWithAFinalDiscardIsGin) {
   }
 }
 
+// The executor carries out its own copy of the plan: a merged run of seven cards is laid whole,
+// also when the turn plan itself is rewritten while the meld is being laid (events run during
+// the sounds and glides).
+TEST(ExecuteOpponentPlan, ALongMergedMeldIsLaidWholeFromTheCopyBeingCarriedOut) {
+  struct ReplanningOps : turn_fixtures::StoppableOps {
+    Game* game = nullptr;
+    void WaitForSound() override {
+      turn_fixtures::StoppableOps::WaitForSound();
+      if (game != nullptr) ClearPlanSteps(*game);
+    }
+  };
+  for (bool animated : {false, true}) {
+    SCOPED_TRACE(animated ? "animated" : "still");
+    TurnFixture f;
+    ReplanningOps ops;
+    ops.game = &f.game;
+    f.game.ops = &ops;
+    f.game.PrefNoAnimation = !animated;
+    f.game.QuickDisplayActive = true;
+    f.Position("2C 3C 4C 5C 6C 7C 8C 7D 7H 9S 2S", "AD 2D 3D 4D 5D 6D 8D 9D TD JD", "KD1");
+    ClearPlanSteps(f.game);
+    PlanStep& run = f.game.TurnPlan[3];
+    run.Kind = KindRun;
+    for (const char* card : {"8C", "7C", "6C", "5C", "4C", "3C", "2C"}) run.Cards[++run.Count] = C(card);
+    run.Suit = GetCardSuit(C("2C"));
+    run.Points = 35;
+    PlanStep& discard = f.game.TurnPlan[4];
+    discard.Kind = KindDiscard;
+    discard.Count = 1;
+    discard.Cards[DiscardInfoCard] = C("9S");
+    f.game.TurnPlanCount = 4;
+    f.game.PickedDiscardIndex = -1;
+    ExecuteOpponentPlan(f.game);
+    ASSERT_EQ(f.game.MeldCount, 1);
+    EXPECT_EQ(f.game.TableMelds[1].Count, 7);
+    EXPECT_EQ(f.game.TableMelds[1].TopRank, 8);
+    EXPECT_EQ(f.game.TableMelds[1].BottomRank, 2);
+    EXPECT_EQ(f.game.OpponentCardCount, 3);
+    EXPECT_TRUE(SameCard(f.game.DiscardPile[f.game.DiscardCount], C("9S")));
+    EXPECT_EQ(CheckInvariants(f.game), "");
+    EXPECT_EQ(TableProblems(f.game), "");
+  }
+}
+
 TEST(OpponentTurn, DoubleGinMeldsAllElevenCardsWithoutADiscard) {
   TurnFixture f;
   f.game.PrefOpponentSkill = SkillExpert;

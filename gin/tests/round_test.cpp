@@ -608,12 +608,51 @@ TEST_F(RoundTest, RoundVoidTable) {
   }
 }
 
+// Each discard counts a repeat of the card thrown just before it, and the run of turns that
+// took the discard; a stock draw ends the run, and twelve in a row void the round.
+TEST_F(RoundTest, DiscardsCountRepeatsAndTurnsThatTookTheDiscard) {
+  const struct {
+    const char* what;
+    std::vector<std::pair<int, bool>> discards;  // card, the turn drew from the pile
+    int repeats, streak;
+    bool isVoid;
+  } cases[] = {
+      {"stock draws", {{10, false}, {20, false}, {10, false}}, 0, 0, false},
+      {"a card thrown back", {{10, false}, {10, true}, {10, true}}, 2, 2, false},
+      {"eleven pile takes", std::vector<std::pair<int, bool>>(11, {30, true}), 10, 11, true},
+      {"three aces circling", {}, 0, 12, true},
+      {"a stock draw ends the run", {}, 0, 0, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    game.RepeatDiscardCard = -1;
+    game.RepeatDiscardCount = 0;
+    game.PileTakeStreak = 0;
+    game.MeldCount = 0;
+    game.StockNext = 30;
+    std::vector<std::pair<int, bool>> discards = c.discards;
+    if (discards.empty()) {
+      // Three aces thrown in turn, each taken back: no card repeats the one just before it.
+      for (int i = 0; i < 12; ++i) discards.push_back({i % 3 == 0 ? 10 : i % 3 == 1 ? 140 : 270, true});
+      if (c.streak == 0) discards.push_back({400, false});
+    }
+    for (const auto& [card, fromPile] : discards) CountDiscard(game, card, fromPile);
+    EXPECT_EQ(game.RepeatDiscardCount, c.repeats);
+    EXPECT_EQ(game.PileTakeStreak, c.streak);
+    EXPECT_EQ(IsRoundVoid(game), c.isVoid || c.repeats > ImpasseRepeatLimit);
+  }
+}
+
 TEST_F(RoundTest, TiedRoundAndImpasseRedealWithTheSameRoundNumber) {
   const struct {
     int repeats, stockNext;
     const char* caption;
     const char* speech;
-  } cases[] = {{0, 51, "Tied Round", "Tied round"}, {6, 30, "Impasse", "Impasse"}, {6, 51, "Tied Round", "Tied round"}};
+    int pileTakes = 0;
+  } cases[] = {{0, 51, "Tied Round", "Tied round"},
+               {6, 30, "Impasse", "Impasse"},
+               {6, 51, "Tied Round", "Tied round"},
+               {0, 30, "Impasse", "Impasse", PileTakeStreakLimit}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     game.RoundNumber = 3;
@@ -624,6 +663,7 @@ TEST_F(RoundTest, TiedRoundAndImpasseRedealWithTheSameRoundNumber) {
     game.RepeatDiscardCount = c.repeats;
     game.StockNext = c.stockNext;
     game.RepeatDiscardCard = game.DiscardPile[1] / 10;
+    game.PileTakeStreak = c.pileTakes;
     const int serial = game.RoundSerial;
     ops.calls.clear();
     ops.speechAtBox.clear();
@@ -640,6 +680,7 @@ TEST_F(RoundTest, TiedRoundAndImpasseRedealWithTheSameRoundNumber) {
     EXPECT_EQ(game.GameNumber, 2);
     EXPECT_EQ(game.RepeatDiscardCount, 0);
     EXPECT_EQ(game.RepeatDiscardCard, -1);
+    EXPECT_EQ(game.PileTakeStreak, 0);
     EXPECT_EQ(game.StockNext, 22);
     EXPECT_EQ(game.PlayerCardCount, 10);
     EXPECT_EQ(CheckInvariants(game), "") << DescribeGame(game);

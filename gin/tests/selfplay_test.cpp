@@ -78,6 +78,58 @@ TEST(SelfPlay, RuleVariations) {
   }
 }
 
+// Under Must Gin two strong hands that each keep one ace as their only deadwood could pass three
+// aces round the pile for ever; these games (Champion and Master on both sides) never ended.
+// Each one now ends, its round voided as an impasse once the discard has been taken turn after
+// turn; Expert on both sides plays a seeded run too.
+TEST(SelfPlay, MustGinRoundsAlwaysEnd) {
+  const struct {
+    int skill;
+    std::uint64_t seed;
+    int gameIndex;
+  } stalled[] = {{4, 1, 336}, {5, 1, 1045}, {5, 2, 3719}};
+  for (const auto& c : stalled) {
+    SCOPED_TRACE("skill " + std::to_string(c.skill) + ", seed " + std::to_string(c.seed) + ", game " +
+                 std::to_string(c.gameIndex + 1));
+    Options o;
+    o.seed = c.seed;
+    o.playerSkill = o.opponentSkill = c.skill;
+    o.mustGin = true;
+    const selfplay::GameResult r = selfplay::PlayOneGame(o, c.gameIndex);
+    EXPECT_EQ(r.breach, "");
+    EXPECT_GE(r.rounds, 1);
+  }
+  Options o;
+  o.games = 40;
+  o.seed = 3;
+  o.playerSkill = o.opponentSkill = 3;
+  o.mustGin = true;
+  ExpectSound(selfplay::Run(o), o.games);
+}
+
+// Games are folded in order as they finish, with no table of every game's result: a run that
+// stops at a breach reports the first breaching game and the totals of the games before it.
+TEST(SelfPlay, ABreachStopsTheRunWithTheGamesBeforeIt) {
+  Options o;
+  o.games = 30;
+  o.seed = 9;
+  o.playerSkill = 2;
+  o.opponentSkill = 2;
+  o.maxStepsPerGame = 40;  // too few for some games: those report "did not end"
+  for (int jobs : {1, 4}) {
+    SCOPED_TRACE(jobs);
+    o.jobs = jobs;
+    const Totals t = selfplay::Run(o);
+    ASSERT_NE(t.breach, "");
+    int first = -1;
+    for (int i = 0; i < o.games && first < 0; ++i)
+      if (!selfplay::PlayOneGame(o, i).breach.empty()) first = i;
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(t.games, first);
+    EXPECT_NE(t.breach.find("breach in game " + std::to_string(first + 1) + " "), std::string::npos) << t.breach;
+  }
+}
+
 TEST(SelfPlay, HigherSkillWinsMoreOverASeededRun) {
   Options o;
   o.games = 60;

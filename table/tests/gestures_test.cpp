@@ -18,6 +18,7 @@
 #include "gin/player_moves.h"
 #include "gin/round.h"
 #include "gin/scoring.h"
+#include "gin/table_ops.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/random.h"
 #include "table/message_dialog.h"
@@ -302,7 +303,15 @@ TEST_F(Gestures, DecliningTheUpcardTheOpponentWantsHandsItTheLead) {
   Click(w.picStatusBar, StartButton(w));
   ASSERT_TRUE(g.OpponentWantsUpcard);
   const int upcard = g.DiscardPile[1];
+  // The same first turn through the stock's player-action entry, off the window.
+  Game engine = g;
+  gin::RecordingTableOps engineOps;
+  engine.ops = &engineOps;
+  EXPECT_FALSE(gin::HandleStockClick(engine, gin::ButtonLeft, 0, 0));
   Click(w.DeckBox, {20, 20});
+  EXPECT_EQ(gin::DescribeGame(g), gin::DescribeGame(engine)) << "the press and the entry hand the lead over alike";
+  EXPECT_EQ(g.TurnPhase, engine.TurnPhase);
+  EXPECT_EQ(g.TurnNumber, engine.TurnNumber);
   ASSERT_FALSE(w.boxes.empty());
   EXPECT_EQ(w.boxes.back(), "Switching Lead: Opponent wants discard [OK|||]");
   EXPECT_EQ(g.LeadExchange, 999);
