@@ -583,13 +583,6 @@ struct Game : Preferences {
   std::string PrefSoundEntry = "\\Sounds\\welcome.wav";
   // A last player is named in the settings (start-up resumes that player's game).
   bool AutoResume = false;
-
-  // ---- players and their scoreboard files ----
-  int SavedScoringRule = 999;          // the method of the saved game in progress; 999 none
-  bool PlayerChangeInProgress = false;  // the pointer is not moved to the Start button meanwhile
-  // Where the player files and the temporary games file live; empty means the user's data
-  // folder of the program (tests and the self-play driver point it elsewhere).
-  std::string DataFolder;
 };
 
 }  // namespace gin

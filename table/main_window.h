@@ -70,7 +70,7 @@ class Main : public GinTable {
   // ---- routines of later parts that start-up reaches (each does what the defaults imply) ----
   // The abnormal-exit check: marks this run as not yet ended cleanly.
   virtual void CheckPreviousExit();
-  // The player at start-up: the factory player "Player", whose scoreboard is opened.
+  // The player at start-up: the factory player "Player".
   virtual void ChangePlayers(int mode);
   // The player's preferences: the defaults of every key, applied (window 640 x 480, standard
   // cards, the table and mat pictures on).

@@ -2,7 +2,9 @@
 
 #include "bridge/bidding/explain.h"
 #include "bridge/bidding/opener.h"
-#include "bridge/bidding/placeholders.h"
+#include "bridge/bidding/conventions.h"
+#include "bridge/bidding/overcall.h"
+#include "bridge/bidding/responder.h"
 #include "bridge/game/game.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
@@ -138,11 +140,11 @@ void RunAuction(Game& g) {
     if (g.Opener == 0 || g.Opener == g.SeatToAct)
       ChooseOpenerBid(g);
     else if (partner == g.Opener)
-      ChooseResponderBidPlaceholder(g);
+      ChooseResponderBid(g);
     else if (partner == g.Overcaller)
-      ChooseAdvancerBidPlaceholder(g);
+      ChooseAdvancerBid(g);
     else
-      ChooseOvercallOrDoublePlaceholder(g);
+      ChooseOvercallOrDouble(g);
   } while (g.PassCount < 3 || g.AuctionRound < 2);
 }
 
@@ -182,11 +184,11 @@ void Bid2Screen(Game& g, int player) {
                                    (GetLastCall(g, previous) == 54 || GetLastCall(g, previous) == 55);
     if (!askerAfterWhileBeforeBid && !askerBeforeAsking && g.DoubleState == 0 &&
         (GetLastCall(g, next) == g.HighBid || GetLastCall(g, previous) == g.HighBid))
-      ConsiderPenaltyDoublePlaceholder(g, player);
+      ConsiderPenaltyDouble(g, player);
   }
   // 3. The part score.
   if (g.HandInfo(player).Points + g.HandInfo(partner).ShownMax - 2 < 33 && !g.MenuPlayHandsOnly)
-    ReadScoreForBiddingPlaceholder(g);
+    ReadScoreForBidding(g);
   // 4.
   g.LastCall = g.Bids(player, g.AuctionRound);
   // 5. The human's own call.
@@ -225,7 +227,7 @@ void Bid2Screen(Game& g, int player) {
     if (strain < 5) ++g.SuitInfo(player, strain).TimesBid;
   }
   // 8. The ace ask.
-  if (c == 14 || c == 54) g.AceAsker = DetectAceAskPlaceholder(g);
+  if (c == 14 || c == 54) g.AceAsker = DetectAceAsk(g);
   // 9.
   if (g.SeatToAct != g.HumanSeat) ExplainBidPoints(g);
   // 10. Doubles.

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "bridge/bidding/auction.h"
-#include "bridge/bidding/placeholders.h"
+#include "bridge/bidding/conventions.h"
 #include "bridge/game/game.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
@@ -148,7 +148,7 @@ class Explainer {
       Min() = 7;
       return false;
     }
-    if (call_ == 54 && DetectAceAskPlaceholder(g_) == bidder_) {
+    if (call_ == 54 && DetectAceAsk(g_) == bidder_) {
       text = AceAskText("Blackwood", 34);
       return true;
     }

@@ -4,7 +4,9 @@
 #include <string_view>
 
 #include "bridge/bidding/auction.h"
-#include "bridge/bidding/placeholders.h"
+#include "bridge/bidding/conventions.h"
+#include "bridge/bidding/rules.h"
+#include "bridge/bidding/tactics.h"
 #include "bridge/bidding/valuation.h"
 #include "bridge/game/game.h"
 #include "bridge/play/cards.h"
@@ -14,9 +16,9 @@ namespace bridge {
 
 namespace {
 
+using namespace rules;
 using platform::Str;
 
-constexpr int Clubs = 1, Diamonds = 2, Hearts = 3, Spades = 4;
 
 // The BiddableSuits rows of the point bands.
 enum class SuitRow { None, One, TwoOrThree, Square, Four };
@@ -99,12 +101,12 @@ class OpenerChooser {
         }
       } else if (last == NoTrump) {
         Say("Our partners last bid was no trump. ");
-        PlanGameOrSlamPlaceholder(g_, seat_);
+        PlanGameOrSlam(g_, seat_);
       } else {
         Say("our partners last bid was a minor, lets just pass. ");
       }
     } else {
-      PlanGameOrSlamPlaceholder(g_, seat_);
+      PlanGameOrSlam(g_, seat_);
     }
     if (NoCallYet()) PassNow();
     g_.OpenerMayBidAgain = false;
@@ -126,11 +128,11 @@ class OpenerChooser {
       Say("We are a free bidder and we have less than 16 points. ");
       PassNow();
     } else if (partnerLast == 54 || g_.AceAsker == partner_) {
-      PlanGameOrSlamPlaceholder(g_, seat_);
+      PlanGameOrSlam(g_, seat_);
       if (NoCallYet()) PassNow();
     } else if (openedNoTrump && StrainOf(partnerLast) != NoTrump) {
       Say("We bid no trump and our partner did not, so respond to stayman. ");
-      AnswerStaymanPlaceholder(g_, seat_);
+      AnswerStayman(g_, seat_);
       if (NoCallYet()) PassNow();
     } else if (Me().BestFit != 0) {
       FitFound(first, openedNoTrump);
@@ -164,7 +166,7 @@ class OpenerChooser {
       if (total > 24 || fit == NoTrump) {
         Say(std::string("The fit is in ") +
             (fit == NoTrump ? " no trump. " : "a major and the total points are more than 24. "));
-        PlanGameOrSlamPlaceholder(g_, seat_);
+        PlanGameOrSlam(g_, seat_);
         if (NoCallYet()) PassNow();
       } else if (total > 21) {
         Say("The fit is in a major and the total points are more than 21, but less than 24. ");
@@ -183,7 +185,7 @@ class OpenerChooser {
     if (total > 26 && (fit == Diamonds || (fit == Clubs && !openedNoTrump))) {
       Say("We have a minor suit fit and more than 26 points. ");
       if (fit != Clubs && openedNoTrump) Say("If he had bid clubs, to our no trump bid that would have been a Stayman. ");
-      PlanGameOrSlamPlaceholder(g_, seat_);
+      PlanGameOrSlam(g_, seat_);
       if (NoCallYet()) PassNow();
     } else if (Points() - Me().ShownMin > 3) {
       Say("We have less than 27 points, but we do have more points than advertised ");
@@ -228,7 +230,7 @@ class OpenerChooser {
     const int value = h.Points - (h.Aces == 0 ? 1 : 0) + (h.Aces == 4 ? 1 : 0);
     SuitRow row = SuitRow::Four;
     switch (h.BiddableSuits) {
-      case 0: row = value >= 16 ? SuitRow::TwoOrThree : SuitRow::None; break;
+      case 0: row = SuitRow::None; break;
       case 1: row = SuitRow::One; break;
       case 2:
       case 3: row = SuitRow::TwoOrThree; break;
@@ -258,10 +260,14 @@ class OpenerChooser {
     Say("We have between 13 points and 16 points. ");
     switch (row) {
       case SuitRow::None:
-        if (h.Points > 13) {
+        // The club is a one-off: in round 2 it could not stand over the opening, and the hand
+        // has no second bid, so it passes.
+        if (h.Points > 13 && Round1()) {
           Say("But we have no biddable suits, and the hand is not square. ");
           Say("Let us lie about a club and see what develops, though have no second bid. ");
           Bid(Clubs, 1);
+        } else if (!Round1()) {
+          PassNow();
         }
         break;
       case SuitRow::One:
@@ -287,7 +293,7 @@ class OpenerChooser {
             Say("They must have stolen our second bid. ");
             if (GetLastCall(g_, partner_) != Pass) {
               Say("Our partner did bid last time though. ");
-              PlanGameOrSlamPlaceholder(g_, seat_);
+              PlanGameOrSlam(g_, seat_);
             }
           }
         }
@@ -345,6 +351,8 @@ class OpenerChooser {
         }
         break;
       case SuitRow::None:
+        NoSuitAtSixteen();
+        break;
       case SuitRow::TwoOrThree:
         Say("We have more than one biddable suit, ");
         if (Round1()) {
@@ -368,13 +376,24 @@ class OpenerChooser {
           if ((suit == Hearts || suit == Spades) && Lowest(suit) < 3)
             Bid(suit, Lowest(suit));
           else
-            PlanGameOrSlamPlaceholder(g_, seat_);
+            PlanGameOrSlam(g_, seat_);
         }
         break;
       case SuitRow::Four:
         break;
     }
   }
+
+  // The opponents hold the contract, undoubled, in our best suit: our own bid of it (or the
+  // partner's) is no reason to double.
+  bool TheyBidOurSuit() const {
+    return StrainOf(g_.HighBid) == g_.HandInfo(seat_).BestSuit && g_.HighBidder != 0 &&
+           !SameSide(g_.HighBidder, seat_) && g_.DoubleState == 0;
+  }
+
+  // A hand of 16 or more that is not square and has no biddable suit has no suit for the
+  // rules of two or three suits to name: it passes.
+  void NoSuitAtSixteen() { PassNow(); }
 
   // Jump when the jump stays below the 5 level, else the lowest level below the 6 level.
   void JumpUpToFour(int suit) {
@@ -401,6 +420,8 @@ class OpenerChooser {
         }
         break;
       case SuitRow::None:
+        NoSuitAtSixteen();
+        break;
       case SuitRow::TwoOrThree:
         Say("We have more than one biddable suit. ");
         if (Round1()) {
@@ -454,7 +475,7 @@ class OpenerChooser {
         } else {
           Say("and this is the second round, shift to our longest strongest suit, jumping as high as the 4 level, "
               "unless they have bid our suit in which case double. ");
-          if (StrainOf(g_.HighBid) == h.BestSuit && g_.HighBid != GetLastCall(g_, partner_)) {
+          if (TheyBidOurSuit()) {
             Set(Double);
           } else {
             const int level = Lowest(h.BestSuit);
@@ -466,6 +487,8 @@ class OpenerChooser {
         }
         break;
       case SuitRow::None:
+        NoSuitAtSixteen();
+        break;
       case SuitRow::TwoOrThree:
         Say("We have more than one biddable suit, ");
         if (Round1()) {
@@ -587,7 +610,7 @@ class OpenerChooser {
           Bid(Clubs, 2);
         } else {
           Say("and this is the second round, shift to our real suit");
-          if (StrainOf(g_.HighBid) == h.BestSuit && g_.HighBid != GetLastCall(g_, partner_)) {
+          if (TheyBidOurSuit()) {
             Say("unless they bid our suit, then double. ");
             Set(Double);
           } else {
@@ -597,6 +620,8 @@ class OpenerChooser {
         }
         break;
       case SuitRow::None:
+        NoSuitAtSixteen();
+        break;
       case SuitRow::TwoOrThree:
         Say("We have more than one biddable suit, ");
         if (Round1()) {

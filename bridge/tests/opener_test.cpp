@@ -104,8 +104,9 @@ TEST(Opening, EachBandAndSuitRow) {
 }
 
 TEST(Opening, AHandWithNoSuitToNameFromSixteenPointsBidsNothing) {
-  // 4-4-4-1 with weak four-card suits and a Reckless bias reaches the rules for two or three
-  // suits, whose suit searches find nothing: no bid is formed from strain 0.
+  // 4-4-4-1 with weak four-card suits and a Reckless bias: 16 points, no biddable suit, not
+  // square. There is no suit for the rules of two or three suits to name, so it passes (no bid
+  // is formed from strain 0, and nothing is counted as a call that could not stand).
   Game g;
   g.HumanSeat = 0;
   g.Aggressiveness(South) = 4;
@@ -113,10 +114,8 @@ TEST(Opening, AHandWithNoSuitToNameFromSixteenPointsBidsNothing) {
   g.BiddingInProgress = true;
   ChooseOpenerBid(g);
   EXPECT_EQ(g.Bids(South, 1), Pass);
-  EXPECT_EQ(g.WhyText,
-            "We have between 16 points and 19 points. We have more than one biddable suit, this is the first round, "
-            "we want to bid the lower suit first. ");
-  EXPECT_EQ(g.IllegalCallsReplaced, 1);
+  EXPECT_EQ(g.WhyText, "We have between 16 points and 19 points. ");
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
 }
 
 TEST(Opening, ThePreempterSaysNoMore) {
@@ -218,11 +217,10 @@ TEST_F(SecondBid, TheSameClubAgainCannotStandAndIsAPass) {
   EXPECT_EQ(Made(), "1C");
   MakeCalls(g, {"P", "1N", "P"});
   Choose();
+  // The club lie has no second bid: in round 2 the hand passes.
   EXPECT_EQ(g.Bids(South, 2), Pass);
-  EXPECT_EQ(g.WhyText,
-            "This is our second bid. We have between 13 points and 16 points. But we have no biddable suits, and the "
-            "hand is not square. Let us lie about a club and see what develops, though have no second bid. ");
-  EXPECT_EQ(g.IllegalCallsReplaced, 1);
+  EXPECT_EQ(g.WhyText, "This is our second bid. We have between 13 points and 16 points. ");
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
   EXPECT_EQ(g.HighBid, Call("1N"));
 }
 
@@ -239,7 +237,8 @@ TEST_F(SecondBid, ASilentPartnerKeepsTheOpenerLowAndThenSilent) {
             "better part of valor not to go over the 3 level. ");
   MakeCalls(g, {"4S", "P", "P"});
   Choose();
-  EXPECT_EQ(g.Bids(South, 3), Pass);
+  // The pass over West's 4 spades becomes a penalty double: 3 quick tricks and 2 spades.
+  EXPECT_EQ(g.Bids(South, 3), Double);
   EXPECT_EQ(g.WhyText,
             "We passed the last time and between us we know of less then 30 points, nothing left to say. ");
 }
@@ -287,9 +286,12 @@ TEST_F(SecondBid, TheNoTrumpOpenerAnswersStaymanThenPlacesTheGame) {
   Open("AQ32.KJ2.K32.QJ2");
   EXPECT_EQ(Made(), "1N");
   MakeCalls(g, {"P", "2C", "P"});
-  Choose();  // the Stayman reply is not built yet: a pass
-  EXPECT_EQ(g.WhyText, "This is our second bid. We bid no trump and our partner did not, so respond to stayman. ");
-  EXPECT_EQ(g.Bids(South, 2), Pass);
+  Choose();
+  EXPECT_EQ(g.WhyText,
+            "This is our second bid. We bid no trump and our partner did not, so respond to stayman. our partner "
+            "raised our suit 1 level the suit is club this is the response to a stayman we have more than 3 of "
+            "spades ");
+  EXPECT_EQ(Made(), "2S");
 
   Game h;
   g = h;

@@ -138,8 +138,8 @@ TEST(SelfPlay, TheSameSeedIsTheSameRunAndTheFingerprintHolds) {
   EXPECT_EQ(first, second);
   EXPECT_EQ(firstLine,
             "deal=1 dealer=S pbn=\"S:Q98754.KQJ95.9.K A2.T82.AK87432.7 KT.A6.QT6.QJ8652 J63.743.J5.AT943\" "
-            "auction=\"1H P P P\" contract=1H declarer=S");
-  EXPECT_EQ(first, 3922861861682140747ull);
+            "auction=\"1H P 2C X 2S P 3C 3D 3H P 4H X P P P\" contract=4HX declarer=S");
+  EXPECT_EQ(first, 6793192433159941157ull);
 }
 
 TEST(SelfPlay, TheSummaryLine) {

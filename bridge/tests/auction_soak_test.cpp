@@ -1,0 +1,63 @@
+// The soak of whole seeded auctions with every chooser at work: 100,000 deals (10,000 in the
+// sanitizer build) bid by the computer at all four seats, each judged by the tests' own referee.
+// Every auction ends, every call stands where it was made, the contract and declarer agree with
+// the calls, no formed call had to be replaced, and a deal is passed out exactly when no seat
+// opens by the opener's first-round rules.
+#include <gtest/gtest.h>
+
+#include "bridge/bidding/auction.h"
+#include "bridge/bidding/opener.h"
+#include "bridge/game/game.h"
+#include "bridge/game/selfplay.h"
+#include "fixtures/auction_referee.h"
+#include "fixtures/deal_fixture.h"
+
+namespace bridge {
+namespace {
+
+#ifdef SUITE_SANITIZED
+constexpr long SoakDeals = 10000;
+#else
+constexpr long SoakDeals = 100000;
+#endif
+
+// Whether any seat opens the deal, asked of the opener's rules alone: the deal valued afresh
+// from its text and each seat in turn from the dealer asked for its first-round call.
+bool SomeSeatOpens(const SelfPlayDeal& deal) {
+  Game h;
+  h.HumanSeat = 0;
+  h.BiddingInProgress = true;
+  testing::DealFrom(h, deal.pbn.c_str(), deal.dealer);
+  for (int i = 0; i < Seats; ++i) {
+    const int seat = h.SeatToAct;
+    ChooseOpenerBid(h);
+    if (CallAt(h, seat, 1) > 0) return true;
+  }
+  return false;
+}
+
+TEST(AuctionSoak, SeededAuctionsEndLegallyAndOnlyUnopenedDealsPassOut) {
+  long checked = 0;
+  const SelfPlaySummary summary = RunSelfPlay(SoakDeals, 424242, [&](const Game& g, const SelfPlayDeal& deal) {
+    ASSERT_EQ(CheckInvariants(g), "") << FormatDealLine(deal);
+    const testing::AuctionVerdict v = testing::JudgeAuction(deal.dealer, deal.calls);
+    ASSERT_EQ(v.fault, "") << FormatDealLine(deal);
+    ASSERT_FALSE(v.cutOff) << FormatDealLine(deal);
+    ASSERT_EQ(deal.contract, v.contract) << FormatDealLine(deal);
+    ASSERT_EQ(deal.doubleState, v.doubled) << FormatDealLine(deal);
+    ASSERT_EQ(deal.declarer, v.declarer) << FormatDealLine(deal);
+    ASSERT_EQ(g.IllegalCallsReplaced, 0) << FormatDealLine(deal);
+    // Every passed-out deal, and a sample of the others, asked again of the opener's rules.
+    if (deal.passedOut || deal.number % 97 == 0) {
+      ASSERT_EQ(deal.passedOut, !SomeSeatOpens(deal)) << FormatDealLine(deal);
+      ++checked;
+    }
+  });
+  EXPECT_EQ(summary.deals, SoakDeals);
+  EXPECT_EQ(summary.illegalReplaced, 0);
+  EXPECT_GT(summary.passedOut, 0);
+  EXPECT_GT(checked, SoakDeals / 100);
+}
+
+}  // namespace
+}  // namespace bridge
