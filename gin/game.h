@@ -583,6 +583,29 @@ struct Game : Preferences {
   std::string PrefSoundEntry = "\\Sounds\\welcome.wav";
   // A last player is named in the settings (start-up resumes that player's game).
   bool AutoResume = false;
+
+  // ---- preferences kept in the settings store, Safe Mode and the devices found at start-up ----
+  bool PrefAutoSave = true;            // Apply/OK and the card-size setters save the preferences
+  bool PrefSoundEnabled = true;        // sound effects
+  bool PrefNoSoundSync = false;        // no waiting for silence between sounds and actions
+  bool PrefNoLeadExchange = false;     // no exchange of lead when the opening discard is declined
+  int PrefWinSpeechVolume = 250;       // speech levels: 250, 150, 50 (and anything read between)
+  int PrefWinSpeechPitch = 150;
+  int PrefWinSpeechTempo = 250;
+  std::string PrefWinSpeechFont;       // the voice file (it names the voice)
+  std::string PrefWinSpeechDict;       // the pronunciation dictionary
+  std::string PrefMusicFile;           // the MIDI piece; empty = none
+  bool MusicOn = false;
+  int MusicPlayMethod = 2;             // 0 single file, 1 repeat, 2 cycle the folder, 3 random
+  bool MusicFolderHasSeveral = false;
+  std::string MusicNowPlaying;         // the piece playing; empty = none
+  std::string MusicCurrentPiece;       // the piece last chosen by the cycle and random methods
+  bool HandSortingOn = true;
+  bool SafeMode = false;               // the user chose Safe Mode after an unclean exit
+  bool WaveDeviceAvailable = false;
+  bool MidiDeviceAvailable = false;
+  bool SpeechAvailable = false;
+  bool IntroVisible = false;           // the splash window shows (its label takes progress)
 };
 
 }  // namespace gin

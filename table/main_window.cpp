@@ -25,6 +25,8 @@
 #include "platform/forms/text.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
+#include "table/preference_store.h"
+#include "table/preferences.h"
 
 namespace table {
 
@@ -32,18 +34,6 @@ using namespace platform::forms;
 
 namespace {
 constexpr const char* SettingsSection = "Gin Rummy";
-// Factory colours (stored form: red + 256 x green + 65536 x blue).
-constexpr long FactoryTable = 0x808000;        // RGB(0, 128, 128)
-constexpr long FactoryMat = 0x008080;          // RGB(128, 128, 0)
-constexpr long FactoryLightGrey = 0xC0C0C0;
-constexpr long FactoryWindowText = 0x000000;
-constexpr long FactoryErrorBack = 0x0000FF;    // RGB(255, 0, 0)
-constexpr long FactoryErrorText = 0x000000;
-constexpr long FactoryWonRows = 0x800000;      // RGB(0, 0, 128)
-constexpr long FactoryLostRows = 0x000080;     // RGB(128, 0, 0)
-constexpr long FactoryKnockFlash = 0x00FF00;   // RGB(0, 255, 0)
-constexpr long FactoryDoubleFlash = 0xFFFF00;  // RGB(0, 255, 255)
-constexpr long FactoryHighlight = 0x00FF00;
 // How often a gesture that lost its release is looked at again while a box is open.
 constexpr int GestureCheckMs = 200;
 }  // namespace
@@ -127,18 +117,18 @@ void Main::FormLoad() {
   g.PrefDoubleSpade = true;
   g.PrefShutoutIncludesBonuses = false;
   // 7. Factory colours.
-  g.PrefMainTableColor = FactoryTable;
-  g.PrefMatColor = FactoryMat;
-  g.PrefScoresheetBackColor = FactoryLightGrey;
-  g.PrefScoresheetTextColor = FactoryWindowText;
-  g.PrefErrorBackColor = FactoryErrorBack;
-  g.PrefErrorTextColor = FactoryErrorText;
-  g.PrefScoreWinColor = FactoryWonRows;
-  g.PrefScoreLossColor = FactoryLostRows;
-  g.PrefKnockFlashColor = FactoryKnockFlash;
-  g.PrefDoubleFlashColor = FactoryDoubleFlash;
-  g.PrefDialogBackColor = FactoryLightGrey;
-  g.CardHighlightColor = FactoryHighlight;
+  g.PrefMainTableColor = DefaultMainTableColor;
+  g.PrefMatColor = DefaultMatColor;
+  g.PrefScoresheetBackColor = DefaultScoresheetBackColor;
+  g.PrefScoresheetTextColor = DefaultScoresheetTextColor;
+  g.PrefErrorBackColor = DefaultErrorBackColor;
+  g.PrefErrorTextColor = DefaultErrorTextColor;
+  g.PrefScoreWinColor = DefaultScoreWinColor;
+  g.PrefScoreLossColor = DefaultScoreLossColor;
+  g.PrefKnockFlashColor = DefaultKnockFlashColor;
+  g.PrefDoubleFlashColor = DefaultDoubleFlashColor;
+  g.PrefDialogBackColor = DefaultDialogBackColor;
+  g.CardHighlightColor = DefaultCardHighlightColor;
   // 8.
   g.PrefOpponentSkill = 2;
   g.PrefCardPicture = 1;
@@ -234,47 +224,11 @@ void Main::FormLoad() {
   }
 }
 
-void Main::CheckPreviousExit() {
-  // This run has not ended cleanly yet (the clean exits write "True").
-  SaveSettingIfChanged(SettingsSection, "LastExitOK", "False", "99");
-}
+void Main::CheckPreviousExit() { table::CheckPreviousExit(*this); }
 
 void Main::ChangePlayers(int /*mode*/) { game().PlayerName = "Player"; }
 
-void Main::LoadPreferences() {
-  gin::Game& g = game();
-  gin::SetTurnPhase(g, gin::PhaseLoading);
-  // The key table's defaults where the state's own start values differ.
-  g.PrefNewGameDealCut = false;
-  // The table and mat pictures start on where the display shows more than 256 colours.
-  g.PrefTableEffect = true;
-  g.PrefMatEffect = true;
-  g.ScoringRule = g.PrefHollywoodScoring ? 1 : g.PrefSeriesScoring ? 2 : 0;
-  // Window and card size: 640 x 480 with standard cards.
-  g.LoadingPreferences = true;
-  g.WindowIsCustom = false;
-  SetWindowSize640x480();
-  HideTableAreas(gin::Mode803);
-  if (ChangeCardSize(gin::StandardCardWidth)) gin::SetCardSizeFlagsAndAllow(g, 2);
-  RedrawWholeTable();
-  g.LoadingPreferences = false;
-  g.OpponentCardsFaceUp = g.PrefShowOpponent && !g.PrefShowRemaining;
-  g.QuickDisplayActive = g.PrefQuickDisplay;
-  // The table's colours.
-  Form->SetBackColor(FromStoredColour(g.PrefMainTableColor));
-  Table->SetBackColor(FromStoredColour(g.PrefMatColor));
-  MeldArea->SetBackColor(FromStoredColour(g.PrefMatColor));
-  DiscardArea->SetBackColor(FromStoredColour(g.PrefMatColor));
-  for (PictureArea* a : {PlayerArea, OpponentArea, DeckBox}) a->SetBackColor(FromStoredColour(g.PrefMainTableColor));
-  picScoresheet->SetBackColor(FromStoredColour(g.PrefScoresheetBackColor));
-  picRules->SetBackColor(FromStoredColour(g.PrefScoresheetBackColor));
-  g.TurnPhase = gin::PhaseSettingUp;
-  RedrawStatusButtons(0);
-  g.DiscardReserve = g.PrefDoubleGin ? 0 : 1;
-  g.WaitingForStart = false;
-  // No sound device, no MIDI device yet; the card drag wants the standard pointers.
-  if (!g.PrefNoCardDrag) g.PrefStandardPointers = true;
-}
+void Main::LoadPreferences() { table::LoadPreferences(*this); }
 
 int Main::OfferAutoPlayerOnFirstRun() {
   // Button 1, "Skip": there is no AutoPlayer to start yet, so nothing is asked and the

@@ -67,13 +67,12 @@ class Main : public GinTable {
   std::string HelpFile;
   bool StartupDone = false;
 
-  // ---- routines of later parts that start-up reaches (each does what the defaults imply) ----
-  // The abnormal-exit check: marks this run as not yet ended cleanly.
+  // ---- routines of later parts that start-up reaches ----
+  // The abnormal-exit check with its Safe Mode offer (table/preferences.h).
   virtual void CheckPreviousExit();
   // The player at start-up: the factory player "Player".
   virtual void ChangePlayers(int mode);
-  // The player's preferences: the defaults of every key, applied (window 640 x 480, standard
-  // cards, the table and mat pictures on).
+  // The player's preferences from the settings store, applied (table/preferences.h).
   virtual void LoadPreferences();
   // The first-run offer of the AutoPlayer (button 2 "Autoplay"); nothing is offered while the
   // program has no AutoPlayer to start, so the offer waits for the first run that has one.

@@ -30,7 +30,10 @@
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
 #include "table/action_messages.h"
+#include "table/media.h"
 #include "table/message_dialog.h"
+#include "table/music.h"
+#include "table/preference_store.h"
 #include "table/round_score.h"
 
 namespace table {
@@ -46,6 +49,8 @@ constexpr QRgb ScoresheetGrey = 0xC0C0C0;
 
 GinTable::GinTable(gin::Game& game, QWidget* parent) : QMainWindow(parent), game_(game) {
   setWindowTitle(Title);
+  media = std::make_unique<Media>(this);
+  connect(media->MusicTimer, &QTimer::timeout, this, [this] { MusicTimerTick(*this); });
   Form = new PictureArea("Main", this);
   setCentralWidget(Form);
   auto make = [this](const char* name) { return new PictureArea(name, Form); };
@@ -246,7 +251,7 @@ void GinTable::AdjustAfterUserResize() {
     SaveSettingIfChanged(game_.PlayerName, "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
     SaveSettingIfChanged(game_.PlayerName, "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
   }
-  if (!game_.LoadingPreferences) SaveWindowSize(-999);
+  if (!game_.LoadingPreferences && game_.PrefAutoSave) SaveWindowSize(-999);
 }
 
 void GinTable::HandleMainResize(int state) {
@@ -923,9 +928,14 @@ void GinTable::ScoresheetResized() {
 
 void GinTable::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                                     const std::string& defaultValue) {
-  if (value == defaultValue) return;
-  platform::SaveSetting(Title, section, key, value);
+  table::SaveSettingIfChanged(section, key, value, defaultValue);
 }
+
+void GinTable::SaveWindowSize(int defaultValue) { table::SaveWindowSize(game_, defaultValue); }
+
+void GinTable::StopMusic() { table::StopMusic(*this); }
+
+void GinTable::CloseMusicDevice() { media->Midi->Close(); }
 
 void GinTable::DeleteTemporaryGamesFile() {
   std::error_code ignored;

@@ -9,13 +9,14 @@
 // (table/card_motion.cpp), draws the score sheet, the banners and the rules or points panel
 // (table/score_sheet.cpp), shows the round-result window and places the mouse pointer. The
 // program's main window (table/main_window.h) adds the start-up, the shut-down and the mouse.
-// Media (sound, music, speech) stay silent here until their layer exists.
+// Sound, music and speech go through the media devices of table/media.h.
 #pragma once
 
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <memory>
 #include <string>
 
 #include "gin/game.h"
@@ -29,6 +30,7 @@ class QDialog;
 namespace table {
 
 using platform::forms::PictureArea;
+class Media;
 
 class GinTable : public QMainWindow, public gin::TableOps {
  public:
@@ -36,6 +38,8 @@ class GinTable : public QMainWindow, public gin::TableOps {
   ~GinTable() override;
 
   gin::Game& game() { return game_; }
+  // The media devices and what the media routines remember (never null).
+  std::unique_ptr<Media> media;
 
   // ---- the controls ----
   PictureArea* Form;  // the client area itself (its background)
@@ -166,6 +170,8 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void EnablePlayerArea(bool on) override;
   void EnableDiscardArea(bool on) override;
   void ScoresheetResized() override;
+  void StopMusic() override;
+  void CloseMusicDevice() override;
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
   void DeleteTemporaryGamesFile() override;
@@ -280,7 +286,7 @@ class GinTable : public QMainWindow, public gin::TableOps {
 
   // ---- routines the records and the preferences fill in later ----
   // Writes the window size to the player's settings (mode -999: always).
-  virtual void SaveWindowSize(int /*defaultValue*/) {}
+  virtual void SaveWindowSize(int defaultValue);
   // The score sheet as wide as the scoring method wants (one game or three).
   virtual void ResizeScoresheetForRule(int mode);
   // Shows the prompt of the turn again (after an action message is cleared).

@@ -1,7 +1,9 @@
 // Raster copies on images: see raster.h.
 #include "platform/forms/raster.h"
 
+#include <QGuiApplication>
 #include <QPainter>
+#include <QPalette>
 #include <algorithm>
 
 namespace platform::forms {
@@ -84,7 +86,29 @@ QRgb PixelAt(const QImage& image, int x, int y) {
   return image.pixel(x, y);
 }
 
+namespace {
+QRgb DesktopColour(long role) {
+  const QPalette palette = QGuiApplication::palette();
+  switch (role) {
+    case 1: case 12: return palette.color(QPalette::Dark).rgb();               // desktop, workspace
+    case 2: case 13: return palette.color(QPalette::Highlight).rgb();          // caption, highlight
+    case 3: case 16: return palette.color(QPalette::Mid).rgb();                // inactive, shadow
+    case 9: case 14: return palette.color(QPalette::HighlightedText).rgb();
+    case 4: case 15: case 22: return palette.color(QPalette::Button).rgb();    // menu, button face
+    case 5: return palette.color(QPalette::Base).rgb();                         // window
+    case 7: case 18: return palette.color(QPalette::ButtonText).rgb();
+    case 17: return palette.color(QPalette::Disabled, QPalette::Text).rgb();   // grey text
+    case 20: return palette.color(QPalette::Light).rgb();
+    case 21: case 6: return palette.color(QPalette::Shadow).rgb();
+    case 23: return palette.color(QPalette::ToolTipText).rgb();
+    case 24: return palette.color(QPalette::ToolTipBase).rgb();
+    default: return palette.color(QPalette::WindowText).rgb();                 // 8 window text
+  }
+}
+}  // namespace
+
 QRgb FromStoredColour(long value) {
+  if (value < 0) return DesktopColour(value & 0xFF);
   const auto v = static_cast<unsigned long>(value) & 0xFFFFFFul;
   return qRgb(static_cast<int>(v & 0xFF), static_cast<int>((v >> 8) & 0xFF), static_cast<int>((v >> 16) & 0xFF));
 }

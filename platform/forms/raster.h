@@ -26,7 +26,9 @@ void FillRect(QImage& target, int x, int y, int width, int height, QRgb colour);
 void SetPixel(QImage& target, int x, int y, QRgb colour);
 QRgb PixelAt(const QImage& image, int x, int y);  // 0 outside the image
 
-// A stored colour value as a Qt colour, and back.
+// A stored colour value as a Qt colour, and back. A negative value is a desktop colour by its
+// role (0x80000000 + the role's number: 5 window, 8 window text, 15 button face, ...), drawn as
+// the desktop's palette has it.
 QRgb FromStoredColour(long value);
 long ToStoredColour(QRgb colour);
 
