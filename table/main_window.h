@@ -162,6 +162,12 @@ class Main : public GinTable {
   // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
   void StopAutoPlayer();
 
+  // ---- the cut for the deal and the card distribution (table/deal_cut.cpp, table/card_dist.cpp) ----
+  // The cut window, modal; returns the side that starts (RoundStarter).
+  int ShowDealCut() override;
+  // The card distribution window, modal, over the card knowledge as it stands.
+  void ShowCardDistribution();
+
   // A gesture that lost its release (a box opened, the window lost the focus) is put back.
   void ResetGestureState();
   void BoxOpened() override;
