@@ -606,6 +606,13 @@ struct Game : Preferences {
   bool MidiDeviceAvailable = false;
   bool SpeechAvailable = false;
   bool IntroVisible = false;           // the splash window shows (its label takes progress)
+
+  // ---- players and their scoreboard files ----
+  int SavedScoringRule = 999;          // the method of the saved game in progress; 999 none
+  bool PlayerChangeInProgress = false;  // the pointer is not moved to the Start button meanwhile
+  // Where the player files and the temporary games file live; empty means the user's data
+  // folder of the program (tests and the self-play driver point it elsewhere).
+  std::string DataFolder;
 };
 
 }  // namespace gin

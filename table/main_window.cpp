@@ -18,6 +18,7 @@
 #include "gin/player_moves.h"
 #include "gin/round.h"
 #include "gin/score_columns.h"
+#include "gin/scoreboard.h"
 #include "platform/forms/events.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/pointer.h"
@@ -171,8 +172,9 @@ void Main::FormLoad() {
   StatusBatchPaint = false;
   Table->show();
   if (!g.PrefNoAnimation) DrawStockNormal();
-  // 17. Banners, score sheet, the mat's frame, the rules panel.
+  // 17. Banners, the saved game's scoring method, score sheet, the mat's frame, the rules panel.
   ShowPlayerBanner();
+  if (g.SavedScoringRule != 999 && g.SavedScoringRule != g.ScoringRule) gin::ReconcileSavedRule(g);
   gin::DrawScoresheet(g, gin::SheetFinal);
   DrawBevel(Table, false, false);
   picScoresheet->show();
@@ -226,7 +228,14 @@ void Main::FormLoad() {
 
 void Main::CheckPreviousExit() { table::CheckPreviousExit(*this); }
 
-void Main::ChangePlayers(int /*mode*/) { game().PlayerName = "Player"; }
+void Main::ChangePlayers(int /*mode*/) {
+  gin::Game& g = game();
+  g.PlayerChangeInProgress = true;
+  g.PlayerName = "Player";
+  g.TableEffectLoaded = g.MatEffectLoaded = false;
+  gin::OpenPlayerScoreboard(g);
+  g.PlayerChangeInProgress = false;
+}
 
 void Main::LoadPreferences() { table::LoadPreferences(*this); }
 

@@ -70,7 +70,7 @@ class Main : public GinTable {
   // ---- routines of later parts that start-up reaches ----
   // The abnormal-exit check with its Safe Mode offer (table/preferences.h).
   virtual void CheckPreviousExit();
-  // The player at start-up: the factory player "Player".
+  // The player at start-up: the factory player "Player", whose scoreboard is opened.
   virtual void ChangePlayers(int mode);
   // The player's preferences from the settings store, applied (table/preferences.h).
   virtual void LoadPreferences();

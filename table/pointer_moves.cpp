@@ -141,14 +141,14 @@ void GinTable::MoveCursorToTable() {
 
 void GinTable::MoveCursorToStartButton() {
   // The Start button is where play goes on, whatever the pointer preference says.
-  if (game_.AutoPlayRunning || PlayerChangeInProgress) return;
+  if (game_.AutoPlayRunning || game_.PlayerChangeInProgress) return;
   MovePointerToClient(picStatusBar->x() + StatusBar.StatusButtonsLeft + StatusBar.ButtonSpanWidth() / 2,
                       picStatusBar->y() + 2 + StatusBar.StatusButtonSize / 2);
   DoEvents();
 }
 
 void GinTable::MoveCursorToStatusButton(int button) {
-  if (game_.AutoPlayRunning || PlayerChangeInProgress) return;
+  if (game_.AutoPlayRunning || game_.PlayerChangeInProgress) return;
   MovePointerToClient(picStatusBar->x() + StatusBar.ButtonLeft(button) + StatusBar.StatusButtonSize / 2,
                       picStatusBar->y() + 2 + StatusBar.StatusButtonSize / 2);
   DoEvents();

@@ -19,6 +19,7 @@
 #include "gin/layout.h"
 #include "gin/meld_columns.h"
 #include "gin/score_columns.h"
+#include "gin/scoreboard.h"
 #include "platform/forms/events.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/metrics.h"
@@ -939,9 +940,15 @@ void GinTable::CloseMusicDevice() { media->Midi->Close(); }
 
 void GinTable::DeleteTemporaryGamesFile() {
   std::error_code ignored;
-  const std::filesystem::path file = std::filesystem::path(platform::UserDataFolder("gorvik32")) / "gorvik.tmp";
+  const std::filesystem::path file = gin::TemporaryGamesPath(game_);
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
     std::filesystem::remove(file, ignored);
+}
+
+void GinTable::SavePlayerScoreboard() { gin::SavePlayerScoreboard(game_); }
+
+void GinTable::AppendGameToTempFile(int code, long day, int playerTotal, int opponentTotal) {
+  gin::AppendGameToGamesFile(game_, code, day, playerTotal, opponentTotal);
 }
 
 void GinTable::UnloadDialogWindows() {

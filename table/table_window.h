@@ -175,6 +175,9 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
   void DeleteTemporaryGamesFile() override;
+  // The player's record: saving it, and the completed games of the session.
+  void SavePlayerScoreboard() override;
+  void AppendGameToTempFile(int code, long day, int playerTotal, int opponentTotal) override;
   void UnloadDialogWindows() override;
   // The program ends at once (the settings are on disk already): the lock of the running copy is
   // given up and the process exits without returning.
@@ -282,7 +285,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void ReturnCursorToPlay() override;
   // Moves the pointer to a point of the client area (when the display lets a program do so).
   void MovePointerToClient(int x, int y);
-  bool PlayerChangeInProgress = false;
 
   // ---- routines the records and the preferences fill in later ----
   // Writes the window size to the player's settings (mode -999: always).

@@ -370,6 +370,8 @@ struct Game : Preferences {
   int OpponentHandLeft = 0;
   int OpponentHandWidth = 71;
 
+  int ScoresheetRoundRows = 10;  // round rows the score sheet panel fits (the window measures it)
+
   // ---- hint and analysis outputs ----
   platform::BArray2<int, 1, 4, 1, 16> CardMatrix{};
 };

@@ -1,0 +1,145 @@
+// The files of the players' records, without Qt: the player names that may become files, the
+// roster of player files in the data folder, and the reading and writing of the two file
+// formats.
+//
+// A player file ("<name>.grs") holds lines of comma-separated whole numbers ended by CR LF:
+// the completed games (code = skill + 10 x scoring method, day number, player total, opponent
+// total), the separator -1,-1,-1,-(10 + scoring method of the game in progress), then the
+// rounds of that game (skill, day, player entry, opponent entry). Files of an earlier version
+// hold two numbers a line (player total, opponent total); they are told apart by the commas of
+// the first line. The temporary games file ("gorvik.tmp") holds game lines only.
+//
+// Every path is the data folder joined with a checked name; a player's existing file is found
+// without regard to letter case, so one player never has two files.
+#pragma once
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gin {
+
+constexpr const char* PlayerFileExtension = ".grs";
+constexpr const char* TempGamesFileName = "gorvik.tmp";
+constexpr int MaxPlayerNameLength = 8;
+constexpr int MaxRosterPlayers = 12;
+// A line of the files is never longer than this; a longer one is damaged.
+constexpr int MaxScoreLineLength = 200;
+
+// ---- names ----
+// A name that may become a file and a settings section: 1 to 8 letters and digits (ASCII),
+// never the program's title in any letter case.
+bool IsValidPlayerName(std::string_view name, std::string_view programTitle);
+// The roster's display name of a player file: its first character upper-cased, then the rest
+// of the file name without the extension ("player.grs" shows as "Player").
+std::string DisplayNameOfFile(std::string_view fileName);
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
+// ---- the roster ----
+// The player files of a folder: regular files whose name ends in ".grs" in any case and whose
+// base name is a valid player name, sorted by name without regard to case; of two names that
+// differ only in case the first is listed.
+std::vector<std::string> ListPlayerFiles(const std::string& folder, std::string_view programTitle);
+// The player's file: the existing one of the folder matched without regard to case, else
+// "<lower-cased name>.grs". Empty for a name that is not valid.
+std::string PlayerFilePath(const std::string& folder, std::string_view name, std::string_view programTitle);
+std::string TempGamesFilePath(const std::string& folder);
+
+// Creates an empty player file "<upper-cased name>.GRS" that must not exist yet.
+enum class CreateResult { Created, NameInUse, Failed };
+CreateResult CreatePlayerFile(const std::string& folder, std::string_view name, std::string_view programTitle);
+// Deletes the player's file when it is a regular file of the folder. True when it is gone.
+bool RemovePlayerFile(const std::string& folder, std::string_view name, std::string_view programTitle);
+// Moves a file that could not be read aside to "<file>.damaged" (".damaged.1", ...), so that a
+// fresh file can take its place without losing the old bytes.
+bool KeepDamagedFile(const std::string& path);
+
+// ---- lines ----
+struct GameLine {
+  int Code = 0;   // skill + 10 x scoring method; -1 for games of the older format
+  long Day = 0;   // 32-bit day number
+  int Player = 0;
+  int Opponent = 0;
+  bool operator==(const GameLine&) const = default;
+};
+std::string FormatScoreLine(long a, long b, long c, long d);
+std::string FormatGameLine(const GameLine& line);
+
+// Reads a file of score lines one line at a time, in bounded memory.
+class ScoreLineReader {
+ public:
+  explicit ScoreLineReader(const std::string& path);
+  ~ScoreLineReader();
+  ScoreLineReader(const ScoreLineReader&) = delete;
+  ScoreLineReader& operator=(const ScoreLineReader&) = delete;
+  bool IsOpen() const { return file_ != nullptr; }
+  // The commas before the first line feed (the format check: exactly one is the older format).
+  // Reads from the start; the next line read is the first again.
+  int CommasInFirstLine();
+  enum class Result { Line, End, Damaged };
+  // The next line as `fields` whole numbers (2 or 4). Each must fit 16 bits, except field
+  // `wideField` (0-based, -1 for none), which must fit 32. A line of any other shape is
+  // damaged; an empty last line is the end.
+  Result Next(int fields, int wideField, std::array<long, 4>& out);
+
+ private:
+  int Get();
+  int Peek();
+  std::FILE* file_ = nullptr;
+  std::array<char, 1 << 16> buffer_{};
+  std::size_t pos_ = 0;
+  std::size_t size_ = 0;
+  bool error_ = false;
+};
+
+// A temporary games file line (four fields, the day 32-bit).
+inline ScoreLineReader::Result NextGameLine(ScoreLineReader& reader, GameLine& line) {
+  std::array<long, 4> f{};
+  const auto result = reader.Next(4, 1, f);
+  if (result == ScoreLineReader::Result::Line)
+    line = GameLine{static_cast<int>(f[0]), f[1], static_cast<int>(f[2]), static_cast<int>(f[3])};
+  return result;
+}
+
+// Appends one game line to the temporary games file. False when it could not be written.
+bool AppendGameLine(const std::string& tempPath, const GameLine& line);
+// Empties (or creates) the temporary games file.
+bool EmptyFile(const std::string& path);
+
+// Writes a player file whole (a temporary file in the same folder, then a rename): the game
+// lines of the temporary games file, the separator of the scoring rule, then the round lines
+// (skill, day, player entry, opponent entry). The games are streamed, so memory does not grow
+// with their number. A missing or empty games file is no games.
+struct RoundLine {
+  int Skill = 0;
+  int Day = 0;
+  int PlayerEntry = 0;
+  int OpponentEntry = 0;
+};
+enum class WriteResult { Written, GamesUnreadable, WriteFailed };
+WriteResult WritePlayerFile(const std::string& playerPath, const std::string& tempPath, int scoringRule,
+                            const std::vector<RoundLine>& rounds, int& gamesWritten);
+
+// The games of a player file as the records windows read it: the commas of the first line
+// choose two or four fields (of which the last two are the totals); the games end at the end
+// of the file, at a line the records' test calls the end (the Hall of Fame's player -1 with an
+// opponent of 0 or less, the League Table's player -1 with a negative opponent), or at a line
+// that cannot be read. A missing or empty file has no games. `onGame` gets the two totals.
+enum class GamesEnd { OpponentNotPositive, OpponentNegative };
+template <typename OnGame>
+void ReadPlayerFileTotals(const std::string& path, GamesEnd end, OnGame onGame) {
+  ScoreLineReader reader(path);
+  if (!reader.IsOpen()) return;
+  const bool older = reader.CommasInFirstLine() == 1;
+  std::array<long, 4> f{};
+  while (reader.Next(older ? 2 : 4, older ? -1 : 1, f) == ScoreLineReader::Result::Line) {
+    const long p = older ? f[0] : f[2];
+    const long o = older ? f[1] : f[3];
+    if (p == -1 && (end == GamesEnd::OpponentNotPositive ? o <= 0 : o < 0)) return;
+    onGame(static_cast<int>(p), static_cast<int>(o));
+  }
+}
+
+}  // namespace gin
