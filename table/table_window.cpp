@@ -953,6 +953,7 @@ void GinTable::AppendGameToTempFile(int code, long day, int playerTotal, int opp
 
 void GinTable::UnloadDialogWindows() {
   if (openBox_) openBox_->done(0);
+  if (ScoreboardOpen) ScoreboardOpen->done(0);
   if (RoundScore) RoundScore->done(0);
 }
 

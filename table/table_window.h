@@ -270,6 +270,14 @@ class GinTable : public QMainWindow, public gin::TableOps {
   // The rows of entries the sheet has room for in mode 800 or 803.
   int ScoresheetRows(int mode);
   void ShowRoundScore(const gin::RoundScoreLabels& labels) override;
+  // The records windows, modal (table/records_windows.cpp): the Scoreboard of kind 1 (the
+  // completed games) or 2 (the rounds of the game in progress), the Hall of Fame, the League
+  // Table. Tests press their buttons through these.
+  void ShowScoreboard(int kind) override;
+  virtual void ShowHallOfFame();
+  virtual void ShowLeagueTable();
+  QPointer<QDialog> ScoreboardOpen;
+  QPointer<QDialog> RecordsOpen;
   // The Round-result window is open (tests press its button).
   QPointer<QDialog> RoundScore;
 

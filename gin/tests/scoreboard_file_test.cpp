@@ -9,6 +9,7 @@
 #include <random>
 #include <sstream>
 
+#include "gin/records.h"
 #include "gin/round.h"
 #include "gin/score_columns.h"
 #include "gin/scoreboard.h"
@@ -405,10 +406,16 @@ TEST_F(ScoreboardTest, DamagedCopiesOfValidFilesNeverCrashOrLoseBytes) {
       EXPECT_EQ(ReadAll(PlayerFile()), before);
     }
 
-    // The records' readers take the same bytes.
+    // The records windows read the same bytes as a player file and as the games file.
     WriteAll(PlayerFile(), bytes);
-    for (GamesEnd end : {GamesEnd::OpponentNegative, GamesEnd::OpponentNotPositive})
-      ReadPlayerFileTotals(PlayerFile().string(), end, [](int, int) {});
+    const HallOfFameView fame = BuildHallOfFame(game.DataFolder, ScoreboardTitle);
+    const LeagueTableView league = BuildLeagueTable(game.DataFolder, ScoreboardTitle, "Ann");
+    EXPECT_EQ(league.PlayerRank, 1);
+    for (int r = 0; r < FameRecordCount; ++r) fame.Label(r);
+    ScoreboardView view;
+    LoadScoreboardRows(game, view);
+    for (int r = 1; r <= view.Rows.Count(); ++r) ScoreRowTextsOf(view.Rows(r), ScoreboardGames);
+    EXPECT_EQ(ReadAll(PlayerFile()), bytes);
   }
   // The run met every outcome.
   EXPECT_GT(loaded, 50);
