@@ -108,6 +108,26 @@ TEST_F(Conventions, TheAnswersCountAcesAndKingsInTheStrain) {
   }
 }
 
+TEST_F(Conventions, AnAskerWithoutAFitSettlesInNothing) {
+  // A 4 no trump ask with no fit found (BestFit and SecondFit 0): "6 of f" forms no call.
+  testing::DealFrom(g, "S:AKQ2.KQ2.K32.A32 * * *", North);
+  g.Opener = North;
+  MakeCalls(g, {"2C", "P"});
+  g.Bids(South, 1) = Call("2N");
+  Bid2Screen(g, South);
+  MakeCalls(g, {"P", "3N", "P"});
+  g.Bids(South, 2) = Call("4N");
+  Bid2Screen(g, South);
+  MakeCalls(g, {"P", "5S", "P"});
+  g.AceAsker = South;
+  ASSERT_EQ(g.SeatToAct, South);
+  SlamConventions(g, South);
+  ASSERT_EQ(g.HandInfo(South).BestFit, 0);
+  ASSERT_EQ(g.HandInfo(South).SecondFit, 0);
+  EXPECT_EQ(g.Bids(South, 3), NoCall);
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
+}
+
 TEST_F(Conventions, ADoubledContractIsNoPlaceForASlam) {
   g.Opener = South;
   MakeCalls(g, {"1S", "X"});

@@ -112,6 +112,27 @@ TEST_F(Answer, AnOvercallInOurBestSuitIsDoubled) {
             "our trump suit. ");
 }
 
+TEST_F(Answer, TheRaiseThatNoLongerStandsIsTheLowestLevelUpToThree) {
+  // 9 dummy points in the opener's hearts: "bump up our partners bid". Over East's 3 clubs the
+  // 2 hearts cannot stand: 3 hearts; over 4 clubs a pass.
+  struct Case {
+    const char* overcall;
+    const char* call;
+  };
+  for (const Case& c : {Case{"3C", "3H"}, Case{"4C", "P"}}) {
+    SCOPED_TRACE(c.overcall);
+    g = Game();
+    g.Aggressiveness(North) = 4;  // Reckless: 11 points, so it is no free bidder's pass
+    Deal("S:* * KQJ3.5432.Q32.32 *", {"1H", c.overcall});
+    EXPECT_EQ(Respond(), c.call);
+    EXPECT_EQ(g.WhyText,
+              "Even though we have a square hand we want to find a suit to name for our partner. We found a fit in our "
+              "partners suit. Our dummy points are  9 which is between 6 and 11. We dont have a biddable major or our "
+              "partner did not bid a minor. Bump up our partners bid. ");
+    EXPECT_EQ(g.IllegalCallsReplaced, 0);
+  }
+}
+
 TEST(Desperation, TheFirstSuitWithFourCardsThreePointsAndTheTen) {
   Game g;
   g.HumanSeat = 0;

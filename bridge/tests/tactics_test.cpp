@@ -1,0 +1,153 @@
+// The later calls at routine level: the level caps by known points, the no trump latch, the call
+// in a known fit by known points (game, the free bidder's lowest level, the doubled game, the
+// Gerber route to slam).
+#include <gtest/gtest.h>
+
+#include "bridge/bidding/auction.h"
+#include "bridge/bidding/tactics.h"
+#include "bridge/bidding/valuation.h"
+#include "bridge/game/game.h"
+#include "bridge/game/selfplay.h"
+#include "fixtures/deal_fixture.h"
+
+namespace bridge {
+namespace {
+
+using testing::MakeCalls;
+
+struct Tactics : ::testing::Test {
+  Game g;
+  // South's hand; North deals and the calls are made through the record up to South's turn.
+  void Deal(const char* south, std::initializer_list<const char*> calls, int dealer = North) {
+    g = Game();
+    g.HumanSeat = 0;
+    testing::DealFrom(g, (std::string("S:") + south + " * * *").c_str(), dealer);
+    g.Opener = dealer;
+    MakeCalls(g, calls);
+    ASSERT_EQ(g.SeatToAct, South);
+  }
+  // North's shown minimum that makes the pair's known points total.
+  void KnownPoints(int total) {
+    g.HandInfo(North).ShownMin = total - g.HandInfo(South).Points;
+    g.HandInfo(North).ShownMax = g.HandInfo(North).ShownMin + 2;
+  }
+  std::string Made() const { return FormatCall(g.Bids(South, g.AuctionRound)); }
+};
+
+TEST_F(Tactics, TheLevelCapsByKnownPoints) {
+  // With 21 known points a 2-level bid is too rich.
+  Deal("A2.KQ5432.5432.2", {"1S", "P"});
+  KnownPoints(21);
+  LimitBidLevel(g, South);
+  EXPECT_EQ(g.Bids(South, 1), Pass);
+  EXPECT_EQ(g.WhyText,
+            "partner bid no trump, and that is not ok with us, dont go as high as game, we need to bid our best suit "
+            "The 2 level is just to rich for less than 22 points and we have  21. ");
+  // With 32, 5 hearts is too rich but 5 diamonds is not.
+  Deal("A2.AKQ432.65432.-", {"4C", "5C"});
+  KnownPoints(32);
+  LimitBidLevel(g, South);
+  EXPECT_EQ(g.Bids(South, 1), Pass);
+  EXPECT_NE(g.WhyText.find("The 5 level is just to rich for not having an eight card fit and knowing of less than 35 "
+                           "points in a major, we have  32 "),
+            std::string::npos);
+  Deal("A2.65432.AKQ432.-", {"4C", "5C"});
+  KnownPoints(32);
+  LimitBidLevel(g, South);
+  EXPECT_EQ(Made(), "5D");
+  EXPECT_EQ(g.WhyText,
+            "we have less the 2 of our partners suit, and our longest suit has not been bid by the opponent and we can "
+            "bid it at the current level");
+}
+
+TEST_F(Tactics, APartnerAtGameLeavesNoCall) {
+  Deal("A2.AKQ432.5432.2", {"4S", "P"});
+  LimitBidLevel(g, South);
+  EXPECT_EQ(g.Bids(South, 1), NoCall);
+  EXPECT_EQ(g.WhyText, "");
+}
+
+TEST_F(Tactics, NoTrumpTakenOutIsNeverBidAgainExceptByTheOneNoTrumpResponder) {
+  // North opened 1 heart, South answered 1 no trump and North took it out: South keeps it.
+  Deal("Q32.32.KQ32.Q432", {"1H", "P"});
+  g.Responder = South;
+  MakeCalls(g, {"1N", "P", "2H", "P"});
+  g.HandInfo(South).NoTrumpOk = 1;
+  LimitBidLevel(g, South);
+  EXPECT_EQ(g.HandInfo(South).NoTrumpOk, 1);
+  EXPECT_EQ(g.WhyText.rfind("We bid no trump and our partner took us out of it, dont bid no trump again, unless it "
+                            "was the responder to the openers first bid that was the no trump bid. ",
+                            0),
+            0u);
+  // The opener's 1 no trump taken out: the latch falls, and the valuation leaves it down.
+  Deal("AQ2.KJ2.KQ32.Q32", {}, South);
+  MakeCalls(g, {"1N", "P", "2H", "P"});
+  g.HandInfo(South).NoTrumpOk = 1;
+  LimitBidLevel(g, South);
+  EXPECT_EQ(g.HandInfo(South).NoTrumpOk, -1);
+  FindFit(g, South);
+  EXPECT_EQ(g.HandInfo(South).NoTrumpOk, -1);
+}
+
+TEST_F(Tactics, AMajorFitAtTwentySevenIsGameOrTheFreeBiddersLowestLevel) {
+  Deal("AQ32.K32.5432.32", {"1S", "P"});
+  g.Responder = South;
+  MakeCalls(g, {"2S", "P", "3C", "P"});
+  FindFit(g, South);
+  ASSERT_EQ(g.HandInfo(South).BestFit, 4);
+  g.HandInfo(North).ShownMin = 27 - PointsForStrain(g, South, 4);
+  g.HandInfo(North).ShownMax = g.HandInfo(North).ShownMin;
+  BidFoundFit(g, North);
+  EXPECT_EQ(Made(), "4S");
+  EXPECT_NE(g.WhyText.find("The suit is a major and we are not a free bidder, bid game. "), std::string::npos);
+  // East's 3 diamonds makes South a free bidder: the lowest level, 3 spades.
+  Deal("AQ32.K32.5432.32", {"1S", "P"});
+  g.Responder = South;
+  MakeCalls(g, {"2S", "P", "3C", "3D"});
+  FindFit(g, South);
+  g.HandInfo(North).ShownMin = 27 - PointsForStrain(g, South, 4);
+  g.HandInfo(North).ShownMax = g.HandInfo(North).ShownMin;
+  BidFoundFit(g, North);
+  EXPECT_EQ(Made(), "3S");
+  EXPECT_NE(g.WhyText.find("we are a free bidder, bid lowest level to game. "), std::string::npos);
+}
+
+TEST_F(Tactics, ADoubledGameInTheFitIsLeftAlone) {
+  Deal("AQ32.K32.5432.32", {"4H", "X"});
+  g.SuitInfo(North, 3).ShownLength = 7;
+  FindFit(g, South);
+  ASSERT_EQ(g.HandInfo(South).BestFit, 3);
+  g.HandInfo(North).ShownMin = 10;
+  g.HandInfo(North).ShownMax = 12;
+  BidFoundFit(g, North);
+  EXPECT_EQ(g.Bids(South, 1), NoCall);
+  EXPECT_EQ(g.WhyText, "We have found a fit. Since our partners point spread is less than 6 points lets average his "
+                       "minimum and his maximum. ");
+}
+
+TEST_F(Tactics, ThirtyThreeOppositeNoTrumpTakesTheGerberRoute) {
+  // After 1 no trump - 3 spades - 4 spades, with no club bid by the pair.
+  Deal("AQ32.KQ32.K32.32", {"1N", "P"});
+  g.Responder = South;
+  MakeCalls(g, {"3S", "P", "4S", "P"});
+  FindFit(g, South);
+  ASSERT_EQ(g.HandInfo(South).BestFit, 4);
+  g.HandInfo(North).ShownMin = 33 - PointsForStrain(g, South, 4);
+  g.HandInfo(North).ShownMax = g.HandInfo(North).ShownMin + 2;
+  BidFoundFit(g, North);
+  EXPECT_EQ(g.FitFound, -1);
+  EXPECT_NE(g.WhyText.find("between us and we need  33 to look for slam. "), std::string::npos);
+  // After Stayman the pair has bid clubs: no Gerber, and the opener's partner does not ask.
+  Deal("AQ32.KQ32.K32.32", {"1N", "P"});
+  g.Responder = South;
+  MakeCalls(g, {"2C", "P", "2S", "P"});
+  FindFit(g, South);
+  g.HandInfo(North).ShownMin = 33 - PointsForStrain(g, South, 4);
+  g.HandInfo(North).ShownMax = g.HandInfo(North).ShownMin + 2;
+  BidFoundFit(g, North);
+  EXPECT_EQ(g.FitFound, 0);
+  EXPECT_EQ(Made(), "4S");
+}
+
+}  // namespace
+}  // namespace bridge
