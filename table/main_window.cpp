@@ -26,6 +26,7 @@
 #include "platform/forms/text.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
+#include "table/media.h"
 #include "table/preference_store.h"
 #include "table/preferences.h"
 
@@ -88,6 +89,7 @@ bool Main::IntroLoad() {
     ShowPlatformMessage(std::string(ProgramTitle) + " is already running", "Duplicate Activation");
     return false;
   }
+  DetectMediaDevices(*this);
   return true;
 }
 

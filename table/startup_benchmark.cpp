@@ -21,6 +21,7 @@
 #include "platform/forms/instance_lock.h"
 #include "platform/runtime/paths.h"
 #include "table/main_window.h"
+#include "table/media.h"
 
 namespace {
 
@@ -64,6 +65,8 @@ int main(int argc, char** argv) {
     game.ops = &window;
     FirstPaint watch;
     window.Form->installEventFilter(&watch);
+    // The splash window's device check, then the window's load (preferences and music).
+    table::DetectMediaDevices(window);
     window.FormLoad();
     while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();

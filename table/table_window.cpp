@@ -35,6 +35,7 @@
 #include "table/message_dialog.h"
 #include "table/music.h"
 #include "table/preference_store.h"
+#include "table/sound.h"
 #include "table/round_score.h"
 
 namespace table {
@@ -937,6 +938,12 @@ void GinTable::SaveWindowSize(int defaultValue) { table::SaveWindowSize(game_, d
 void GinTable::StopMusic() { table::StopMusic(*this); }
 
 void GinTable::CloseMusicDevice() { media->Midi->Close(); }
+
+void GinTable::PlaySoundFile(const std::string& path, bool ring, bool wait) { table::PlaySoundFile(*this, path, ring, wait); }
+void GinTable::WaitForSound() { table::WaitForSound(*this); }
+void GinTable::Say(const std::string& text) { table::Say(*this, text); }
+void GinTable::StopSpeech() { table::StopSpeech(*this); }
+void GinTable::PurgeSpeech() { table::PurgeSpeech(*this); }
 
 void GinTable::DeleteTemporaryGamesFile() {
   std::error_code ignored;

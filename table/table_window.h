@@ -172,6 +172,11 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void ScoresheetResized() override;
   void StopMusic() override;
   void CloseMusicDevice() override;
+  void PlaySoundFile(const std::string& path, bool ring, bool wait) override;
+  void WaitForSound() override;
+  void Say(const std::string& text) override;
+  void StopSpeech() override;
+  void PurgeSpeech() override;
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
   void DeleteTemporaryGamesFile() override;

@@ -1,6 +1,8 @@
 // The MIDI-file length reader and the FluidSynth player.
 #include "platform/media/midi.h"
 
+#include "platform/media/wave.h"
+
 #include <fluidsynth.h>
 
 #include <cstdint>
@@ -99,16 +101,6 @@ void SilenceFluidSynth() {
     return true;
   }();
   (void)silenced;
-}
-
-// Whether a sound server's socket is there to talk to: only then is its driver tried, so no
-// client library is ever asked to start a server of its own.
-bool SoundServerRunning() {
-  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
-  const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  if (!runtime || !*runtime) return false;
-  std::error_code ignored;
-  return std::filesystem::exists(std::filesystem::path(runtime) / "pulse" / "native", ignored);
 }
 
 class FluidSynthPlayer : public MidiPlayer {
