@@ -1,10 +1,14 @@
-// bridge-selfplay: deals seeded hands and lets the computer bid all four seats, printing one
-// line a deal and a summary line. A development tool and the bridge engine's benchmark.
+// bridge-selfplay: lets the computer bid and play all four seats, printing one line a deal and a
+// summary line; with --why the reason of every call, with --trace every card with its reason. A
+// development tool and the bridge engine's benchmark (deals a second on standard error).
 //
-//   bridge-selfplay --deals N --seed S
+//   bridge-selfplay --deals N --seed S [--why] [--trace]
+//   bridge-selfplay --pbn "S:<S> <W> <N> <E>" --dealer D [--why] [--trace]
 #include <charconv>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 #include "bridge/game/selfplay.h"
@@ -18,8 +22,18 @@ bool ParseNumber(std::string_view text, T& out) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: bridge-selfplay --deals N --seed S\n");
+  std::fprintf(stderr,
+               "usage: bridge-selfplay --deals N --seed S [--why] [--trace]\n"
+               "       bridge-selfplay --pbn \"S:<S> <W> <N> <E>\" --dealer S|W|N|E [--why] [--trace]\n");
   return 2;
+}
+
+int SeatFromLetter(std::string_view text) {
+  if (text == "S") return 1;
+  if (text == "E") return 2;
+  if (text == "N") return 3;
+  if (text == "W") return 4;
+  return 0;
 }
 
 }  // namespace
@@ -27,25 +41,62 @@ int Usage() {
 int main(int argc, char** argv) {
   long deals = -1;
   std::uint64_t seed = 0;
-  bool haveSeed = false;
+  bool haveSeed = false, why = false, trace = false;
+  std::string pbn;
+  bool havePbn = false;
+  int dealer = 0;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
+    if (arg == "--why") {
+      why = true;
+      continue;
+    }
+    if (arg == "--trace") {
+      trace = true;
+      continue;
+    }
     if (i + 1 >= argc) return Usage();
     const std::string_view value = argv[++i];
     if (arg == "--deals") {
-      if (!ParseNumber(value, deals) || deals < 0) return Usage();
+      if (deals >= 0 || !ParseNumber(value, deals) || deals < 0) return Usage();
     } else if (arg == "--seed") {
-      if (!ParseNumber(value, seed)) return Usage();
+      if (haveSeed || !ParseNumber(value, seed)) return Usage();
       haveSeed = true;
+    } else if (arg == "--pbn") {
+      if (havePbn) return Usage();
+      pbn = value;
+      havePbn = true;
+    } else if (arg == "--dealer") {
+      if (dealer != 0 || (dealer = SeatFromLetter(value)) == 0) return Usage();
     } else {
       return Usage();
     }
   }
-  if (deals < 0 || !haveSeed) return Usage();
-  const bridge::SelfPlaySummary summary =
-      bridge::RunSelfPlay(deals, seed, [](const bridge::Game&, const bridge::SelfPlayDeal& deal) {
-        std::puts(bridge::FormatDealLine(deal).c_str());
-      });
+  const bool seeded = deals >= 0 && haveSeed;
+  const bool oneDeal = havePbn && dealer != 0;
+  const bool anySeeded = deals >= 0 || haveSeed;
+  const bool anyDeal = havePbn || dealer != 0;
+  if (seeded == oneDeal || (seeded && anyDeal) || (oneDeal && anySeeded)) return Usage();
+
+  bridge::SelfPlayOptions options;
+  options.record = why || trace;
+  auto print = [&](const bridge::Game&, const bridge::SelfPlayDeal& deal) {
+    std::puts(bridge::FormatDealLine(deal).c_str());
+    if (why)
+      for (const auto& r : deal.reasons) std::puts(bridge::FormatWhyLine(r).c_str());
+    if (trace)
+      for (const auto& c : deal.cards) std::puts(bridge::FormatCardLine(c).c_str());
+  };
+  const auto start = std::chrono::steady_clock::now();
+  bridge::SelfPlaySummary summary;
+  if (seeded) {
+    summary = bridge::RunSelfPlay(deals, seed, print, options);
+  } else if (!bridge::RunSelfPlayDeal(pbn, dealer, print, summary, options)) {
+    return Usage();
+  }
   std::puts(bridge::FormatSummaryLine(summary).c_str());
+  std::fflush(stdout);  // the figure on standard error comes after all of standard output
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::fprintf(stderr, "deals_per_second=%.0f\n", seconds > 0 ? static_cast<double>(summary.deals) / seconds : 0.0);
   return 0;
 }

@@ -158,6 +158,39 @@ struct Game : ProgramSettings {
   bool AwaitingHumanCard = false;
   int HumanCard = 0;
 
+  // ---- the declarer's plan, the winner counts and the end game (cleared for every hand) ----
+  BArray<int, 0, HandSize> PlanByTrick{};  // CurrentPlan as it stood at each lead
+  int DummyRuffs = 0;
+  int DeclarerRuffs = 0;
+  BArray<int, 1, 4> ShortHand{};  // for a long side suit, the hand short in it
+  int SideSuitHand = 0;
+  int NoTrumpLongSuit = 0;
+  BArray<bool, 1, 4> NoTrumpDangerSuit{};
+  BArray<bool, 1, 4> LeaderWinnerSuit{};
+  BArray<bool, 1, 4> PartnerWinnerSuit{};
+  int LeaderWinners = 0;
+  int PartnerWinners = 0;
+  int LeaderCash = 0;
+  int PartnerCash = 0;
+  bool TrumpWorry = false;
+  int SideTrumpsAtStart = 0;  // trumps the declarer and the dummy held together
+  // The end game's view, set at the start of each of its leads.
+  int EndGamePartner = 0;
+  int PartnerEntries = 0;
+  BArray<bool, 1, 4> EndGameLedSuits{};
+  int EndGameLeaderTopTrump = 0;
+  int EndGamePartnerTopTrump = 0;
+  int EndGameLeaderTrumps = 0;
+  int EndGamePartnerTrumps = 0;
+  int EndGameTrumpsOut = 0;
+  int EndGameTrumpRounds = 0;
+  int SuitsHeld = 0;
+  int OnlySuit = 0;
+  BArray<bool, 1, 4> PartnerLoserSuit{};
+  // Cards the play's last guard chose because a chooser gave none the seat could play (a
+  // count over the game object's life; the driver reports it).
+  long FallbackCards = 0;
+
   // ---- the auction ----
   BArray2<int, 1, Seats, 0, Rounds> Bids{};
   int AuctionRound = 1;

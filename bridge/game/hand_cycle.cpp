@@ -2,6 +2,8 @@
 
 #include "bridge/bidding/valuation.h"
 #include "bridge/game/game.h"
+#include "bridge/game/table_ops.h"
+#include "bridge/play/card_play.h"
 #include "bridge/play/cards.h"
 #include "bridge/play/deal.h"
 #include "bridge/play/table.h"
@@ -167,6 +169,115 @@ void NewDeal(Game& g) {
   RedealForOptions(g);
   SortHands(g);
   g.SeatToAct = g.Dealer;
+}
+
+void PauseOrContinue(Game& g, int pause, int waitMark) {
+  if (g.Quitting) return;
+  if (pause == waitMark) {
+    g.WaitingForYou = true;
+    g.ops->WaitForContinueButton(g);
+    g.WaitingForYou = false;
+  } else {
+    WaitHundredths(g, pause);
+  }
+}
+
+namespace {
+
+int CardsInTrick(const Game& g) {
+  int n = 0;
+  for (int seat = 1; seat <= Seats; ++seat) n += g.CurrentTrickCards(seat) != 0 ? 1 : 0;
+  return n;
+}
+
+// What the hand does after a card: go on, leave it, go on with the next lead, or replay.
+enum class After { GoOn, Leave, NextLead, Replay };
+
+After FollowRequest(Game& g) {
+  if (g.Quitting) return After::Leave;
+  switch (g.RestartRequest) {
+    case RestartAbandon:
+      return After::Leave;
+    case RestartNextLead:
+      g.RestartRequest = 0;
+      return After::NextLead;
+    case RestartReplay:
+      g.RestartRequest = 0;
+      return After::Replay;
+    case 0:
+      return After::GoOn;
+    default:
+      return After::Leave;  // another program-level request ends the hand
+  }
+}
+
+}  // namespace
+
+void DoneBidding(Game& g) {
+  if (g.PassCount > 3) return;
+  g.ops->HideBidButtons();
+  if (g.HumanSeat != 0) PauseOrContinue(g, g.PauseAfterAllBids, g.WaitMarkAfterAllBids);
+  for (int seat = 1; seat <= Seats; ++seat) g.ops->MakeBidVisible(seat, 0, -1);
+  if (g.MenuCardsPlayedUp) g.ops->ShowCardsPlayed();
+  g.ops->LetEventsRun();
+  SetUpPlayFromAuction(g);
+  if (g.ContractTrumpSuit != NoTrump)
+    g.SideTrumpsAtStart =
+        g.SuitInfo(g.Declarer, g.ContractTrumpSuit).Length + g.SuitInfo(g.Dummy, g.ContractTrumpSuit).Length;
+  g.ops->ShowContract();
+  SortHands(g);
+
+  // A card that was asked for and not played (a request inside the human's wait, or no
+  // progress at all) is never asked for again without a new request.
+  for (;;) {  // the opening lead; a replay comes back here
+    ChooseOpeningLead(g);
+    After after = FollowRequest(g);
+    if (after == After::Leave) return;
+    if (after != After::GoOn) continue;  // the opening lead was taken back: it is made again
+    ChoosePlan(g);
+    bool leadNext = false;
+    bool replay = false;
+    while (g.TrickNumber < HandSize && !replay) {
+      if (!leadNext) {
+        while (CardsInTrick(g) < Seats) {
+          const int before = CardsInTrick(g);
+          ChooseFollow(g);
+          after = FollowRequest(g);
+          if (after == After::Leave) return;
+          if (after == After::Replay) {
+            replay = true;
+            break;
+          }
+          if (after == After::NextLead) {
+            leadNext = true;
+            break;
+          }
+          if (CardsInTrick(g) == before) return;  // nothing was played: the hand cannot go on
+          PauseOrContinue(g, g.PauseAfterCard, g.WaitMarkAfterCard);
+        }
+        if (replay) break;
+        if (!leadNext) {
+          PauseOrContinue(g, g.PauseAfterTrick, g.WaitMarkAfterTrick);
+          PickUpTrick(g);
+        }
+      }
+      leadNext = false;
+      while (g.TrickNumber < HandSize) {
+        const int before = CardsInTrick(g);
+        ChooseLead(g);
+        after = FollowRequest(g);
+        if (after == After::Leave) return;
+        if (after == After::Replay) {
+          replay = true;
+          break;
+        }
+        if (after == After::NextLead) continue;
+        if (CardsInTrick(g) == before) return;
+        break;
+      }
+    }
+    if (!replay) return;
+  }
 }
 
 }  // namespace bridge

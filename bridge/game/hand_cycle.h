@@ -26,5 +26,12 @@ void ApplySavedOptions(Game& g);
 // number and its deal, valued, bounds-checked, reshaped by the options and sorted for display;
 // the dealer is the seat to act.
 void NewDeal(Game& g);
+// The play of the hand once the auction has ended with a contract: the set-up, the opening
+// lead, the plan, then every trick with its pauses, to the thirteenth. A request raised while
+// the human's card is awaited is followed at once: -1 leaves the hand, 1 goes on with the next
+// lead (the trick was taken back), 2 replays from the opening lead.
+void DoneBidding(Game& g);
+// A pause of the hand, or, when the pause equals its wait mark, a wait for "Continue".
+void PauseOrContinue(Game& g, int pause, int waitMark);
 
 }  // namespace bridge

@@ -92,6 +92,8 @@ class TableOps {
   // The play begins (the take-back button shows) or ends (it hides).
   virtual void BeginPlay() {}
   virtual void EndPlay() {}
+  // A Yes/No message box; true for Yes. Closing it answers No.
+  virtual bool AskYesNo(const std::string& /*text*/) { return false; }
   // Take the bid buttons off the table.
   virtual void HideBidButtons() {}
   // Show a seat's call in its places on the table only (level -1 clears them).
@@ -100,6 +102,9 @@ class TableOps {
   virtual void ShowContract() {}
   // Show the cards-played window when it is kept up.
   virtual void ShowCardsPlayed() {}
+  // A seat's call as its chooser formed it, before the checks that may record it as a pass
+  // (WhyText holds the chooser's reasons).
+  virtual void CallFormed(int /*seat*/, int /*code*/) {}
 };
 
 class SilentTableOps final : public TableOps {};
@@ -187,6 +192,17 @@ class RecordingTableOps : public TableOps {
   }
   void ShowContract() override { Record("ShowContract"); }
   void ShowCardsPlayed() override { Record("ShowCardsPlayed"); }
+
+  std::deque<bool> yesNoAnswers;  // front first; No when empty (a closed box)
+  std::vector<std::string> questions;
+  bool AskYesNo(const std::string& text) override {
+    Record("AskYesNo");
+    questions.push_back(text);
+    if (yesNoAnswers.empty()) return false;
+    const bool yes = yesNoAnswers.front();
+    yesNoAnswers.pop_front();
+    return yes;
+  }
 
   // The calls whose text starts with prefix, in order.
   std::vector<std::string> CallsStartingWith(const std::string& prefix) const {

@@ -58,6 +58,42 @@ void ResetPlayState(Game& g) {
   g.DummyShown = false;
   g.TrumpLeadHand = 0;
   g.SeeToTheEnd = 0;
+  // Everything else the card play keeps about a hand starts again with it.
+  g.TrickWinners.Fill(0);
+  g.TrickTrumped = false;
+  g.TrickComplete = false;
+  g.DefenseLedSuit = 0;
+  g.CurrentPlan = 0;
+  g.NoMoreFinesses = 0;
+  g.AwaitingHumanCard = false;
+  g.HumanCard = 0;
+  g.PlanByTrick.Fill(0);
+  g.DummyRuffs = 0;
+  g.DeclarerRuffs = 0;
+  g.ShortHand.Fill(0);
+  g.SideSuitHand = 0;
+  g.NoTrumpLongSuit = 0;
+  g.NoTrumpDangerSuit.Fill(false);
+  g.LeaderWinnerSuit.Fill(false);
+  g.PartnerWinnerSuit.Fill(false);
+  g.LeaderWinners = 0;
+  g.PartnerWinners = 0;
+  g.LeaderCash = 0;
+  g.PartnerCash = 0;
+  g.TrumpWorry = false;
+  g.SideTrumpsAtStart = 0;
+  g.EndGamePartner = 0;
+  g.PartnerEntries = 0;
+  g.EndGameLedSuits.Fill(false);
+  g.EndGameLeaderTopTrump = 0;
+  g.EndGamePartnerTopTrump = 0;
+  g.EndGameLeaderTrumps = 0;
+  g.EndGamePartnerTrumps = 0;
+  g.EndGameTrumpsOut = 0;
+  g.EndGameTrumpRounds = 0;
+  g.SuitsHeld = 0;
+  g.OnlySuit = 0;
+  g.PartnerLoserSuit.Fill(false);
 }
 
 void RebuildHandsFromOwners(Game& g) {

@@ -19,16 +19,6 @@ bool TrickIsEmpty(const Game& g) {
   return true;
 }
 
-// A card the seat may play now: in its hand, and following suit when it can.
-bool IsPlayableCard(const Game& g, int seat, int card) {
-  if (seat < 1 || seat > Seats || card < 1 || card > Cards) return false;
-  bool held = false;
-  for (int slot = 1; slot <= HandSize; ++slot) held = held || g.Hands(seat, slot) == card;
-  if (!held) return false;
-  if (TrickIsEmpty(g) || GetSuitOfCard(card) == g.LedSuit) return true;
-  return CountSuit(g, seat, g.LedSuit) == 0;
-}
-
 bool WasPlayed(const Game& g, int card) {
   for (int seat = 1; seat <= Seats; ++seat)
     for (int trick = 1; trick <= std::min(g.TrickNumber, HandSize); ++trick)
@@ -41,6 +31,15 @@ void SetShownOut(Game& g, int seat, int suit) {
 }
 
 }  // namespace
+
+bool IsPlayableCard(const Game& g, int seat, int card) {
+  if (seat < 1 || seat > Seats || card < 1 || card > Cards) return false;
+  bool held = false;
+  for (int slot = 1; slot <= HandSize; ++slot) held = held || g.Hands(seat, slot) == card;
+  if (!held) return false;
+  if (TrickIsEmpty(g) || GetSuitOfCard(card) == g.LedSuit) return true;
+  return CountSuit(g, seat, g.LedSuit) == 0;
+}
 
 void PlayCard(Game& g, int player, int card) {
   const int human = g.HumanSeat;
@@ -101,6 +100,13 @@ void PlayCard(Game& g, int player, int card) {
     g.TrickLeaders(g.TrickNumber + 1) = player;
   }
 
+  // A seat's first discard (a card of neither the led suit nor trumps) is recorded from the
+  // card played, so a human's own discard counts, not the one suggested.
+  if (player != g.TrickLeader && suit != g.LedSuit && suit != g.ContractTrumpSuit &&
+      g.HandInfo(player).FirstDiscardSuit == 0) {
+    g.HandInfo(player).FirstDiscardSuit = suit;
+    g.HandInfo(player).FirstDiscardTrick = g.TrickNumber;
+  }
   g.CurrentTrickCards(player) = card;
   g.PlayedCards(player, g.TrickNumber + 1) = card;
   for (int seat = 1; seat <= Seats; ++seat) g.Seen(seat, suit, GetRankOfCard(card)) = true;
@@ -148,6 +154,7 @@ void PickUpTrick(Game& g) {
   g.SeatToAct = winner;
   ++g.TrickNumber;
   g.TrickWinners(g.TrickNumber) = winner;
+  g.TricksLeft = HandSize - g.TrickNumber;
   g.TrickTrumped = false;
   g.WinningCard = 0;
 }

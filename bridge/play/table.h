@@ -7,6 +7,8 @@ namespace bridge {
 
 struct Game;
 
+// A card the seat may play now: in its hand, and following suit when it can.
+bool IsPlayableCard(const Game& g, int seat, int card);
 // Plays card for player: removes it from the hand, marks it played and seen, updates the
 // trick, and turns up the dummy after the opening lead. For a seat the human plays the card
 // is the suggestion and the human's own card is played instead; when a request was raised

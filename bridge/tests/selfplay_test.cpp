@@ -1,8 +1,9 @@
-// Whole seeded auctions with the computer at all four seats, judged by a referee of the tests'
-// own: every auction ends, every call is legal where it was made, the contract and declarer
-// agree with the calls, and the engine's own judgement of every call at the auction's end agrees
-// with the referee's. A fingerprint of the output pins the behaviour: a change of the bidding on
-// purpose updates it.
+// Whole seeded hands with the computer at all four seats, judged by referees of the tests' own:
+// every auction ends, every call is legal where it was made, the contract and declarer agree with
+// the calls, and the engine's own judgement of every call at the auction's end agrees with the
+// referee's; every hand is played to the thirteenth trick by the laws of the game, each card with
+// its reason. A fingerprint of the output pins the behaviour: a change of the bidding or the play
+// on purpose updates it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -14,8 +15,10 @@
 #include "bridge/bidding/auction.h"
 #include "bridge/game/game.h"
 #include "bridge/game/selfplay.h"
+#include "bridge/play/cards.h"
 #include "fixtures/auction_referee.h"
 #include "fixtures/deal_fixture.h"
+#include "fixtures/play_referee.h"
 
 namespace bridge {
 namespace {
@@ -94,7 +97,7 @@ TEST(SelfPlay, TenThousandSeededAuctionsFollowTheLaws) {
   const std::regex line(
       "deal=[0-9]+ dealer=[SWNE] pbn=\"S:([AKQJT2-9]+|-)(\\.([AKQJT2-9]+|-)){3}( ([AKQJT2-9]+|-)(\\.([AKQJT2-9]+|-)){3}){3}\" "
       "auction=\"(P|X|XX|[1-7][CDHSN])( (P|X|XX|[1-7][CDHSN]))*\" contract=(PASS|[1-7][CDHSN](X|XX)?) "
-      "declarer=[SWNE-]");
+      "declarer=[SWNE-] tricks=([0-9]|1[0-3]|-)");
   const SelfPlaySummary summary = RunSelfPlay(10000, 20240601, [&](const Game& g, const SelfPlayDeal& deal) {
     ASSERT_EQ(CheckInvariants(g), "") << deal.number;
     ASSERT_TRUE(g.PassCount == 4 || (g.PassCount >= 3 && g.AuctionRound >= 2)) << deal.number;
@@ -126,6 +129,39 @@ TEST(SelfPlay, TenThousandSeededAuctionsFollowTheLaws) {
   EXPECT_GT(contracts, 9000);  // thrown-out dull deals make a pass-out rare
 }
 
+TEST(SelfPlay, WholeHandsArePlayedByTheLawsWithAReasonForEveryCard) {
+  long played = 0, tricks = 0, made = 0;
+  const SelfPlaySummary summary = RunSelfPlay(
+      1500, 424242,
+      [&](const Game& g, const SelfPlayDeal& deal) {
+        ASSERT_EQ(CheckInvariants(g), "") << deal.number;
+        if (deal.passedOut) {
+          EXPECT_EQ(deal.tricks, -1);
+          EXPECT_TRUE(deal.cards.empty());
+          return;
+        }
+        ++played;
+        std::vector<testing::PlayedCard> cards;
+        for (const SelfPlayCard& c : deal.cards) {
+          cards.push_back({c.seat, c.card});
+          EXPECT_FALSE(c.text.empty()) << FormatDealLine(deal) << " trick " << c.trick;
+        }
+        const int trumps = StrainOf(deal.contract);
+        const testing::PlayVerdict v = testing::JudgePlay(deal.pbn, trumps, GetNextSeat(deal.declarer), cards);
+        ASSERT_EQ(v.fault, "") << FormatDealLine(deal);
+        EXPECT_EQ(v.tricks[1] + v.tricks[2], 13);
+        EXPECT_EQ(deal.tricks, v.tricks[static_cast<std::size_t>(SideOfSeat(deal.declarer))]) << FormatDealLine(deal);
+        EXPECT_EQ(deal.cards.back().trick, 13);
+        tricks += deal.tricks;
+        if (deal.tricks >= LevelOf(deal.contract) + 6) ++made;
+      },
+      SelfPlayOptions{true});
+  EXPECT_EQ(summary.contracts, played);
+  EXPECT_EQ(summary.tricks, tricks);
+  EXPECT_EQ(summary.made, made);
+  EXPECT_EQ(summary.fallbackCards, 0);
+}
+
 TEST(SelfPlay, TheSameSeedIsTheSameRunAndTheFingerprintHolds) {
   std::uint64_t first = 0xCBF29CE484222325ull, second = first;
   std::string firstLine;
@@ -138,8 +174,23 @@ TEST(SelfPlay, TheSameSeedIsTheSameRunAndTheFingerprintHolds) {
   EXPECT_EQ(first, second);
   EXPECT_EQ(firstLine,
             "deal=1 dealer=S pbn=\"S:Q98754.KQJ95.9.K A2.T82.AK87432.7 KT.A6.QT6.QJ8652 J63.743.J5.AT943\" "
-            "auction=\"1H P 2C X 2S P 3C 3D 3H P 4H X P P P\" contract=4HX declarer=S");
+            "auction=\"1H P 2C X 2S P 3C 3D 3H P 4H X P P P\" contract=4HX declarer=S tricks=TBD");
   EXPECT_EQ(first, 6793192433159941157ull);
+}
+
+// The cards and their reasons of a few seeds, as the trace prints them.
+TEST(SelfPlay, TheTraceFingerprintHolds) {
+  std::uint64_t trace = 0xCBF29CE484222325ull;
+  for (std::uint64_t seed : {3u, 5u, 8u}) {
+    RunSelfPlay(
+        20, seed,
+        [&](const Game&, const SelfPlayDeal& deal) {
+          trace = Fnv1a(trace, FormatDealLine(deal) + "\n");
+          for (const SelfPlayCard& c : deal.cards) trace = Fnv1a(trace, FormatCardLine(c) + "\n");
+        },
+        SelfPlayOptions{true});
+  }
+  EXPECT_EQ(trace, 5082790350086680857ull);
 }
 
 TEST(SelfPlay, TheSummaryLine) {
@@ -148,7 +199,11 @@ TEST(SelfPlay, TheSummaryLine) {
   s.contracts = 9;
   s.passedOut = 1;
   s.illegalReplaced = 2;
-  EXPECT_EQ(FormatSummaryLine(s), "deals=10 contracts=9 passed_out=1 illegal_replaced=2");
+  s.tricks = 71;
+  s.made = 6;
+  s.fallbackCards = 0;
+  EXPECT_EQ(FormatSummaryLine(s),
+            "deals=10 contracts=9 passed_out=1 illegal_replaced=2 tricks=71 made=6 fallback_cards=0");
   SelfPlayDeal d;
   d.number = 3;
   d.dealer = West;
@@ -157,10 +212,39 @@ TEST(SelfPlay, TheSummaryLine) {
   d.contract = 41;
   d.doubleState = 2;
   d.declarer = South;
-  EXPECT_EQ(FormatDealLine(d), "deal=3 dealer=W pbn=\"S:x\" auction=\"P 1S X XX P P P\" contract=1SXX declarer=S");
+  d.tricks = 8;
+  EXPECT_EQ(FormatDealLine(d),
+            "deal=3 dealer=W pbn=\"S:x\" auction=\"P 1S X XX P P P\" contract=1SXX declarer=S tricks=8");
   d.passedOut = true;
   d.declarer = 0;
-  EXPECT_EQ(FormatDealLine(d).substr(FormatDealLine(d).find("contract")), "contract=PASS declarer=-");
+  d.tricks = -1;
+  EXPECT_EQ(FormatDealLine(d).substr(FormatDealLine(d).find("contract")), "contract=PASS declarer=- tricks=-");
+}
+
+TEST(SelfPlay, ReasonAndCardLinesKeepTheirTextOnOneLine) {
+  EXPECT_EQ(Quoted("End Game.\r\nsay \"go\" a\\b\nc"), "\"End Game.\\nsay \\\"go\\\" a\\\\b\\nc\"");
+  EXPECT_EQ(FormatCardLine({12, West, testing::Card("TH"), "Lead our last card. "}),
+            "  trick=12 seat=W card=TH why=\"Lead our last card. \"");
+  EXPECT_EQ(FormatWhyLine({North, Pass, Pass, ""}), "why seat=N call=P text=\"\"");
+  EXPECT_EQ(FormatWhyLine({East, Pass, 41, "x"}), "why seat=E call=P text=\"x\" replaced=1S");
+}
+
+TEST(SelfPlay, OneDealFromItsTableNotation) {
+  SelfPlaySummary summary;
+  std::vector<SelfPlayDeal> seen;
+  const char* pbn = "S:AKQJT98765432.-.-.- -.AKQJT98765432.-.- -.-.AKQJT98765432.- -.-.-.AKQJT98765432";
+  ASSERT_TRUE(RunSelfPlayDeal(pbn, South, [&](const Game&, const SelfPlayDeal& d) { seen.push_back(d); }, summary,
+                              SelfPlayOptions{true}));
+  ASSERT_EQ(seen.size(), 1u);
+  EXPECT_EQ(seen[0].pbn, pbn);
+  EXPECT_EQ(seen[0].dealer, South);
+  EXPECT_EQ(summary.deals, 1);
+  if (!seen[0].passedOut) {
+    EXPECT_EQ(seen[0].cards.size(), 52u);
+  }
+  EXPECT_FALSE(RunSelfPlayDeal("S:AK", South, nullptr, summary));
+  EXPECT_FALSE(RunSelfPlayDeal(pbn, 0, nullptr, summary));
+  EXPECT_EQ(summary.deals, 1);
 }
 
 }  // namespace
