@@ -2,6 +2,7 @@
 
 #include "bridge/bidding/valuation.h"
 #include "bridge/game/game.h"
+#include "bridge/game/score_card.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/card_play.h"
 #include "bridge/play/cards.h"
@@ -171,17 +172,6 @@ void NewDeal(Game& g) {
   g.SeatToAct = g.Dealer;
 }
 
-void PauseOrContinue(Game& g, int pause, int waitMark) {
-  if (g.Quitting) return;
-  if (pause == waitMark) {
-    g.WaitingForYou = true;
-    g.ops->WaitForContinueButton(g);
-    g.WaitingForYou = false;
-  } else {
-    WaitHundredths(g, pause);
-  }
-}
-
 namespace {
 
 int CardsInTrick(const Game& g) {
@@ -216,7 +206,7 @@ After FollowRequest(Game& g) {
 void DoneBidding(Game& g) {
   if (g.PassCount > 3) return;
   g.ops->HideBidButtons();
-  if (g.HumanSeat != 0) PauseOrContinue(g, g.PauseAfterAllBids, g.WaitMarkAfterAllBids);
+  if (g.HumanSeat != 0) PauseOrWaitForContinue(g, g.PauseAfterAllBids, g.WaitMarkAfterAllBids);
   for (int seat = 1; seat <= Seats; ++seat) g.ops->MakeBidVisible(seat, 0, -1);
   if (g.MenuCardsPlayedUp) g.ops->ShowCardsPlayed();
   g.ops->LetEventsRun();
@@ -253,11 +243,11 @@ void DoneBidding(Game& g) {
             break;
           }
           if (CardsInTrick(g) == before) return;  // nothing was played: the hand cannot go on
-          PauseOrContinue(g, g.PauseAfterCard, g.WaitMarkAfterCard);
+          PauseOrWaitForContinue(g, g.PauseAfterCard, g.WaitMarkAfterCard);
         }
         if (replay) break;
         if (!leadNext) {
-          PauseOrContinue(g, g.PauseAfterTrick, g.WaitMarkAfterTrick);
+          PauseOrWaitForContinue(g, g.PauseAfterTrick, g.WaitMarkAfterTrick);
           PickUpTrick(g);
         }
       }

@@ -31,7 +31,5 @@ void NewDeal(Game& g);
 // the human's card is awaited is followed at once: -1 leaves the hand, 1 goes on with the next
 // lead (the trick was taken back), 2 replays from the opening lead.
 void DoneBidding(Game& g);
-// A pause of the hand, or, when the pause equals its wait mark, a wait for "Continue".
-void PauseOrContinue(Game& g, int pause, int waitMark);
 
 }  // namespace bridge
