@@ -319,9 +319,9 @@ std::string CheckInvariants(const Game& game) {
     int previous = 0;
     for (int k = 1; k <= MaxGroups && starts[k] != NoGroup; ++k) {
       const int st = starts[k];
-      if (st <= previous || st > slots) problems << name << " group " << k << " starts at " << st << "\n";
-      else if (hand[st] == EmptySlot || st == 1 || hand[st - 1] != EmptySlot)
-        problems << name << " group " << k << " does not start with a card after a gap\n";
+      // A card played from a group leaves a gap, even at the group's start.
+      if (st <= previous + 1 || st > slots || hand[st - 1] != EmptySlot)
+        problems << name << " group " << k << " starts at " << st << "\n";
       previous = st;
     }
   };

@@ -241,6 +241,18 @@ int FirstDealtSide(const Game& game, int roundNumber) {
   return odd ? SidePlayer : SideOpponent;
 }
 
+void SignDecision(Game& game, int tag, int a, int b) {
+  auto mix = [](std::uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+  };
+  const std::uint64_t event = static_cast<std::uint64_t>(tag) << 48 ^ static_cast<std::uint64_t>(a + 1000) << 24 ^
+                              static_cast<std::uint64_t>(b + 1000);
+  game.DecisionSignature = mix(game.DecisionSignature ^ mix(event));
+}
+
 bool AutoPlayStopRequested(Game& game) { return game.AutoPlayRunning && !game.ops->IsAutoPlayChecked(); }
 
 void PauseUnlessFast(Game& game, int ms) {

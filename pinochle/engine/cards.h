@@ -68,6 +68,11 @@ void RemoveEmptyOpponentGroups(Game& game);
 void SwapHands(Game& game);
 void SwapSidesAfterExchange(Game& game);
 
+// Folds one decision (a card played, a meld laid, a card drawn, a round scored) into the game's
+// signature.
+void SignDecision(Game& game, int tag, int a, int b);
+constexpr int SignCardPlayed = 1, SignMeldLaid = 2, SignCardDrawn = 3, SignRoundScored = 4;
+
 // True when the AutoPlayer runs and its menu item has been unchecked: long loops stop.
 bool AutoPlayStopRequested(Game& game);
 // Pauses that the AutoPlayer's "Quickly" skips.

@@ -190,6 +190,8 @@ struct Preferences {
   bool PrefStatusScores = false;
   bool PrefNoRulesPanel = false;
   bool PrefSpeakToMe = true;
+  bool PrefShowOpponent = false;
+  std::string PrefSoundExit = "\\Sounds\\goodbye.wav";
   std::string PrefSoundShuffle = "\\Sounds\\Shuffle.wav";
   std::string PrefSoundCardPlace = "\\Sounds\\card.wav";
   std::string PrefSoundKnock = "\\Sounds\\knock.wav";
@@ -206,6 +208,15 @@ struct RoundRecord {
   int PlayerPoints = 0;
   int OpponentPoints = 0;
   bool operator==(const RoundRecord&) const = default;
+};
+
+// The last meld a side laid, as it was scored (for the self-play checks and the window).
+struct LaidMeld {
+  int Side = 0;
+  int Type = 0;
+  int Points = 0;
+  int Count = 0;
+  BArray<int, 1, MaxMeldCards> Cards{};
 };
 
 // Hand-strip geometry the engine reads (pixels); the defaults are the 640 x 480 window with
@@ -371,6 +382,16 @@ struct Game : Preferences {
   int OpponentHandWidth = 71;
 
   int ScoresheetRoundRows = 10;  // round rows the score sheet panel fits (the window measures it)
+
+  // ---- what the game came to (the self-play driver and the window's AutoPlayer read these) ----
+  std::uint64_t DecisionSignature = 0;  // folded from every card played, meld laid, card drawn, round scored
+  int KnockCount = 0;                   // rounds of this game object ended by a knock
+  bool LastRoundEndedByKnock = false;
+  int PlayerMeldPointsLaid = 0;         // the game's melds, dixes included
+  int OpponentMeldPointsLaid = 0;
+  LaidMeld LastMeld{};
+  int MeldSerial = 0;                   // raised by every meld laid
+  bool NestedDialogOpen = false;
 
   // ---- hint and analysis outputs ----
   platform::BArray2<int, 1, 4, 1, 16> CardMatrix{};

@@ -250,6 +250,20 @@ int PlayerGroupEnd(const Game& game, int group) {
                                                                           : game.PlayerSlotCount;
 }
 
+// Keeps the meld just scored for the checks and folds it into the signature.
+void NoteMeldLaid(Game& game, int side, int type, int points, const std::vector<int>& cards) {
+  LaidMeld& m = game.LastMeld;
+  m = LaidMeld{};
+  m.Side = side;
+  m.Type = type;
+  m.Points = points;
+  m.Count = std::min(static_cast<int>(cards.size()), MaxMeldCards);
+  for (int i = 0; i < m.Count; ++i) m.Cards[i + 1] = cards[static_cast<size_t>(i)] / 10 * 10;
+  ++game.MeldSerial;
+  (side == SidePlayer ? game.PlayerMeldPointsLaid : game.OpponentMeldPointsLaid) += points;
+  SignDecision(game, SignMeldLaid, side * 100 + type, m.Count > 0 ? m.Cards[1] : 0);
+}
+
 }  // namespace
 
 // ---- the meld table ----
@@ -643,6 +657,7 @@ int ValidatePlayerMeld(Game& game, int meldInProgress) {
 void RecordPlayerMeld(Game& game, int type) {
   const int points = GetMeldPoints(game, type);
   for (int card : CandidateCards(game)) game.PlayerMeldUse[card / 10] |= MeldUsageFlag(type);
+  NoteMeldLaid(game, SidePlayer, type, points, CandidateCards(game));
   RecordTrickOrMeldPoints(game, SidePlayer, GetMeldTypeName(type), points, 0, 0);
   game.PlayerRoundScore += points;
   if (!game.PrefScoreByRound) game.PlayerMeldTally += points;
@@ -668,6 +683,8 @@ void ReportMeldError(Game& game, int code) {
 
 void LayOpponentMeld(Game& game, int type) {
   const int points = GetMeldPoints(game, type);
+  NoteMeldLaid(game, SideOpponent, type, points,
+               {game.SelectionList.begin(), game.SelectionList.begin() + game.SelectionCount});
   if ((type == MeldDix || type == MeldExchangedDix) && DixExchangePending(game) && game.SelectionCount >= 1) {
     const int slot = FindOpponentCardSlot(game, game.SelectionList[1]);
     if (slot > 0) {

@@ -1,8 +1,11 @@
 #include "pinochle/engine/scoring.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 
 #include "pinochle/engine/cards.h"
+#include "pinochle/engine/round.h"
 #include "platform/runtime/conventions.h"
 
 namespace pinochle {
@@ -10,6 +13,10 @@ namespace pinochle {
 namespace {
 
 std::string Trimmed(int n) { return std::to_string(n); }
+
+constexpr int AutoPlayPauseMs = 1000;
+constexpr int IconQuestion = 2;
+constexpr int ButtonScores = 3;
 
 }  // namespace
 
@@ -90,6 +97,182 @@ void ShowPointsDetails(Game& game) {
   game.PendingSpeech = "Points details";
   game.ops->ShowMessageDialog(PointsDetailsText(game), 5, "OK", "", "", "", 1,
                               "Points Scored In Round " + Trimmed(game.RoundNumber));
+}
+
+EndRoundTexts EndRoundWindowTexts(const Game& game, bool trickReview) {
+  EndRoundTexts t;
+  if (trickReview) {
+    t.Caption = "Trick Review";
+    t.Label = "Press \"OK\" to continue.";
+    t.DetailsEnabled = false;
+    return t;
+  }
+  t.Caption = "End Of Round " + Trimmed(game.RoundNumber);
+  t.Label = "You " + game.RoundResultWord + " This Round (" + Trimmed(game.PlayerRoundScore) + "-" +
+            Trimmed(game.OpponentRoundScore) + ")";
+  return t;
+}
+
+int GameWinner(const Game& game, int lastPlayerRound, int lastOpponentRound) {
+  if (game.PrefScoreByRound) return lastPlayerRound > lastOpponentRound ? SidePlayer : SideOpponent;
+  return game.GamePointsPlayer > game.GamePointsOpponent ? SidePlayer : SideOpponent;
+}
+
+void RecordRound(Game& game, int playerPoints, int opponentPoints) {
+  ++game.RoundCount;
+  const long day = game.clock->TodayNumber();
+  game.RoundTable.push_back({game.RoundSkill, static_cast<int>(static_cast<std::int16_t>(day)), playerPoints, opponentPoints});
+  game.RoundSkill = 0;
+  game.RoundPointsPlayer += playerPoints;
+  game.RoundPointsOpponent += opponentPoints;
+}
+
+void RecordCompletedGame(Game& game, int gameNumber, int playerTotal, int opponentTotal) {
+  for (const RoundRecord& r : game.RoundTable) game.RoundSkill = std::max(game.RoundSkill, r.Skill);
+  game.ops->RecordCompletedGame(gameNumber, playerTotal, opponentTotal);
+}
+
+void ResetGameRecord(Game& game, int mode) {
+  game.GameNumber = game.RoundNumber = game.TurnCount = 1;
+  if (mode == Mode1 && !game.WaitingForStart) game.ops->BlankStatusCounters();
+  if (!game.WaitingForStart) game.ops->DrawStatusField(16);
+  game.GamesWon = game.GamesLost = 0;
+  game.ops->EmptyTemporaryGamesFile();
+  game.RoundCount = 0;
+  game.RoundTable.clear();
+  game.RoundPointsPlayer = game.RoundPointsOpponent = 0;
+  game.GamePointsPlayer = game.GamePointsOpponent = 0;
+  if (game.SavedGameCount > 0 || game.SavedRoundCount > 0) game.SavedGameCount = game.SavedRoundCount = -1;
+  game.PlayerRoundScore = game.OpponentRoundScore = 0;
+  game.PlayerMeldTally = game.OpponentMeldTally = 0;
+  game.Goal = ComputeGoal(game.GamePointsPlayer, game.GamePointsOpponent);
+  if (!game.WaitingForStart) game.ops->DrawStatusField(14);
+  game.PlayerMeldUse.Fill(0);
+  game.OpponentMeldUse.Fill(0);
+  game.HandGroupStarts.Fill(NoGroup);
+  game.OpponentGroupStarts.Fill(NoGroup);
+  game.ops->RedrawStatusBar();
+}
+
+void ScoreRound(Game& game) {
+  TableOps& ops = *game.ops;
+  game.MeldsPending = false;
+  game.PlayerMayMeld = game.OpponentMayMeld = 0;
+  ops.SetMousePointer(PointerDefault);
+  const int playerRound = game.PlayerRoundScore;
+  const int opponentRound = game.OpponentRoundScore;
+  game.GamePointsPlayer += playerRound;
+  game.GamePointsOpponent += opponentRound;
+  game.Goal = ComputeGoal(game.GamePointsPlayer, game.GamePointsOpponent);
+  ops.DrawStatusField(14);
+  game.GameOver = game.GamePointsPlayer >= game.Goal || game.GamePointsOpponent >= game.Goal;
+  SignDecision(game, SignRoundScored, playerRound, opponentRound);
+
+  ShowStatus(game, StatusEndOfRound);
+  const bool quiet = game.AutoPlayRunning && game.AutoPlayQuiet;
+  if (playerRound > opponentRound) {
+    if (!game.GameOver && !quiet) {
+      ops.WaitForSound();
+      ops.PlaySoundFile(game.PrefSoundRoundWin);
+    }
+    game.RoundResultWord = "Won";
+    game.PendingSpeech = "You won round " + platform::Str(game.RoundNumber);
+    ++game.RoundsWon;
+  } else if (playerRound < opponentRound) {
+    if (!game.GameOver && !quiet) {
+      ops.WaitForSound();
+      ops.PlaySoundFile(game.PrefSoundRoundLose);
+    }
+    game.RoundResultWord = "Lost";
+    game.PendingSpeech = "I won round " + platform::Str(game.RoundNumber);
+    ++game.RoundsLost;
+  } else {
+    if (!game.GameOver && !quiet) {
+      ops.WaitForSound();
+      ops.PlaySoundFile(game.PrefSoundRoundWin);
+    }
+    game.RoundResultWord = "Tied";
+    game.PendingSpeech = "We tied round " + platform::Str(game.RoundNumber);
+  }
+
+  game.PlayerMeldTally = game.OpponentMeldTally = 0;
+  RecordRound(game, playerRound, opponentRound);
+  game.TrickState = StockPhase;
+  ops.Say(game.PendingSpeech);
+  if (!game.AutoPlayRunning) {
+    ops.SetMousePointer(PointerDefault);
+    ops.ShowEndRound(EndRoundWindowTexts(game, false));
+    RefreshScoresheet(game);
+  } else {
+    RefreshScoresheet(game);
+    ops.WaitForSound();
+  }
+
+  if (!game.GameOver) {
+    ++game.RoundNumber;
+    if (game.AutoPlayRunning) PauseUnlessFast(game, AutoPlayPauseMs);
+    ops.RedrawTurnField();
+    ops.DrawStatusField(13);
+    ops.HideStock();
+    game.RoundRestarted = false;
+    StartRound(game);
+    return;
+  }
+
+  const int winner = GameWinner(game, playerRound, opponentRound);
+  game.LastGameWinner = winner;
+  const int margin = std::abs(game.GamePointsPlayer - game.GamePointsOpponent);
+  std::string text = winner == SidePlayer ? "You Won This Game" : "You Lost This Game";
+  if (!game.AutoPlayRunning) {
+    ShowStatus(game, StatusEndOfGame);
+    ops.PlaySoundFile(winner == SidePlayer ? game.PrefSoundGameWin : game.PrefSoundGameLose);
+  }
+  game.PendingSpeech = (winner == SidePlayer ? "You won game " : "I won game ") + platform::Str(game.GameNumber) +
+                       " by " + platform::Str(margin) + " points.";
+  ++(winner == SidePlayer ? game.GamesWon : game.GamesLost);
+  text += "\n\n     Play Another?";
+  RecordCompletedGame(game, game.GameNumber, game.GamePointsPlayer, game.GamePointsOpponent);
+  ops.ShowPlayerBanner();
+  if (!game.AutoPlayRunning) {
+    game.PendingSpeech += ". . . . Play another?";
+    const std::string caption = "END OF GAME " + Trimmed(game.GameNumber);
+    int answer = ops.ShowMessageDialog(text, IconQuestion, "Yes", "No", "Scores", "", 1, caption);
+    for (int guard = 0; answer == ButtonScores && guard < 100; ++guard) {
+      ops.ShowScoreboard(1);
+      answer = ops.ShowMessageDialog(text, IconQuestion, "Yes", "No", "Scores", "", 1, caption);
+    }
+    if (answer == 2) {
+      const int starter = game.RoundStarter;
+      const int number = game.GameNumber;
+      ++game.GameNumber;
+      game.RoundStarter = game.GameNumber % 2 == 0 ? SideOpponent : SidePlayer;
+      game.RoundCount = 0;
+      if (ExitGame(game, Mode4)) return;
+      game.RoundStarter = starter;
+      game.GameNumber = number;
+    }
+  } else {
+    ops.Say(game.PendingSpeech);
+    ops.WaitForSound();
+  }
+
+  game.RoundTable.clear();
+  game.RoundCount = 0;
+  game.RoundPointsPlayer = game.RoundPointsOpponent = 0;
+  ops.DrawStatusField(13);
+  ops.ClearScoresheetPanel();
+  ++game.GameNumber;
+  game.RoundNumber = 1;
+  game.RoundsWon = game.RoundsLost = 0;
+  game.GamePointsPlayer = game.GamePointsOpponent = 0;
+  game.PlayerMeldTally = game.OpponentMeldTally = 0;
+  game.PlayerMeldPointsLaid = game.OpponentMeldPointsLaid = 0;
+  game.GameOver = false;
+  RefreshScoresheet(game);
+  ops.HideStock();
+  if (game.AutoPlayRunning) PauseUnlessFast(game, AutoPlayPauseMs);
+  game.RoundRestarted = false;
+  StartRound(game);
 }
 
 }  // namespace pinochle
