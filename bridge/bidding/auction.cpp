@@ -157,7 +157,8 @@ void Bid2Screen(Game& g, int player) {
   const int next = GetNextSeat(player);
   const int previous = GetRelativeSeat(player, -1);
   int c = g.Bids(player, g.AuctionRound);
-  g.ops->CallFormed(player, c);
+  // No call formed (the slot still empty) is a pass, not a call replaced.
+  g.ops->CallFormed(player, c < 0 ? Pass : c);
 
   // 1. A code the auction cannot take ends it; no call is a pass.
   if (c >= 0 && !IsCallCode(c)) {

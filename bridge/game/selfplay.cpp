@@ -48,7 +48,7 @@ void PrepareGame(Game& g, RecordingSilentTable& table, const platform::Clock& cl
 }
 
 // Bids and plays the dealt hand and fills the deal's record and the summary.
-void BidAndPlay(Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPlaySummary& summary) {
+void BidAndPlay(Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPlaySummary& summary, bool play) {
   table.reasons.clear();
   table.reasonRounds.clear();
   table.cards.clear();
@@ -72,6 +72,8 @@ void BidAndPlay(Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPl
     ++summary.passedOut;
   } else {
     ++summary.contracts;
+  }
+  if (!deal.passedOut && play) {
     const long fallbacksBefore = g.FallbackCards;
     g.PlayInProgress = true;
     DoneBidding(g);
@@ -184,7 +186,7 @@ SelfPlaySummary RunSelfPlay(long deals, std::uint64_t seed,
     NewDeal(g);
     SelfPlayDeal deal;
     deal.number = k;
-    BidAndPlay(g, table, deal, summary);
+    BidAndPlay(g, table, deal, summary, options.play);
     if (onDeal) onDeal(g, deal);
   }
   return summary;
@@ -207,7 +209,7 @@ bool RunSelfPlayDeal(const std::string& pbn, int dealer,
   g.SeatToAct = dealer;
   SelfPlayDeal deal;
   deal.number = 1;
-  BidAndPlay(g, table, deal, summary);
+  BidAndPlay(g, table, deal, summary, options.play);
   if (onDeal) onDeal(g, deal);
   return true;
 }

@@ -56,6 +56,7 @@ struct SelfPlaySummary {
 
 struct SelfPlayOptions {
   bool record = false;  // keep the reasons of the calls and the cards
+  bool play = true;     // false: the auction only (tricks stay -1, nothing is played)
 };
 
 // "P", "X", "XX", "1C" .. "7N".

@@ -1,15 +1,21 @@
 // Whole seeded auctions: the deal, its valuation and the auction with the computer at all four
-// seats, one auction an iteration.
+// seats, one auction an iteration (the hands are not played).
 #include <benchmark/benchmark.h>
 
 #include "bridge/game/selfplay.h"
 
 namespace {
 
+bridge::SelfPlayOptions AuctionOnly() {
+  bridge::SelfPlayOptions options;
+  options.play = false;
+  return options;
+}
+
 void BM_SeededAuction(benchmark::State& state) {
   std::uint64_t seed = 1;
   for (auto _ : state) {
-    const bridge::SelfPlaySummary s = bridge::RunSelfPlay(1, seed++, nullptr);
+    const bridge::SelfPlaySummary s = bridge::RunSelfPlay(1, seed++, nullptr, AuctionOnly());
     benchmark::DoNotOptimize(s.contracts);
   }
   state.SetItemsProcessed(state.iterations());
@@ -18,7 +24,7 @@ BENCHMARK(BM_SeededAuction);
 
 void BM_ThousandSeededAuctions(benchmark::State& state) {
   for (auto _ : state) {
-    const bridge::SelfPlaySummary s = bridge::RunSelfPlay(1000, 7, nullptr);
+    const bridge::SelfPlaySummary s = bridge::RunSelfPlay(1000, 7, nullptr, AuctionOnly());
     benchmark::DoNotOptimize(s.contracts);
   }
   state.SetItemsProcessed(state.iterations() * 1000);

@@ -2,7 +2,7 @@
 // sanitizer build) bid by the computer at all four seats, each judged by the tests' own referee.
 // Every auction ends, every call stands where it was made, the contract and declarer agree with
 // the calls, no formed call had to be replaced, and a deal is passed out exactly when no seat
-// opens by the opener's first-round rules.
+// opens by the opener's first-round rules. The hands are not played.
 #include <gtest/gtest.h>
 
 #include "bridge/bidding/auction.h"
@@ -38,6 +38,8 @@ bool SomeSeatOpens(const SelfPlayDeal& deal) {
 
 TEST(AuctionSoak, SeededAuctionsEndLegallyAndOnlyUnopenedDealsPassOut) {
   long checked = 0;
+  SelfPlayOptions auctionOnly;
+  auctionOnly.play = false;
   const SelfPlaySummary summary = RunSelfPlay(SoakDeals, 424242, [&](const Game& g, const SelfPlayDeal& deal) {
     ASSERT_EQ(CheckInvariants(g), "") << FormatDealLine(deal);
     const testing::AuctionVerdict v = testing::JudgeAuction(deal.dealer, deal.calls);
@@ -52,9 +54,10 @@ TEST(AuctionSoak, SeededAuctionsEndLegallyAndOnlyUnopenedDealsPassOut) {
       ASSERT_EQ(deal.passedOut, !SomeSeatOpens(deal)) << FormatDealLine(deal);
       ++checked;
     }
-  });
+  }, auctionOnly);
   EXPECT_EQ(summary.deals, SoakDeals);
   EXPECT_EQ(summary.illegalReplaced, 0);
+  EXPECT_EQ(summary.tricks, 0);
   EXPECT_GT(summary.passedOut, 0);
   EXPECT_GT(checked, SoakDeals / 100);
 }
