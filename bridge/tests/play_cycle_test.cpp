@@ -1,0 +1,166 @@
+// The play of a hand in the hand cycle: every card through the choosers, the pauses and their
+// wait marks, and the requests raised while the human's card is awaited.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "bridge/game/game.h"
+#include "bridge/game/hand_cycle.h"
+#include "bridge/game/table_ops.h"
+#include "bridge/play/cards.h"
+#include "fixtures/deal_fixture.h"
+#include "platform/runtime/clock.h"
+
+namespace bridge {
+namespace {
+
+// West declares four spades; South, on lead, is the human's seat.
+constexpr const char* kDeal = "S:KQ54.AKQJ32.32.2 T86.97.AQT8.KJ97 AJ32.54.7654.543 97.T86.KJ9.AQT86";
+
+// A table whose wait for the human's card raises a request once, at the moment asked for, and
+// returns no new card: the state stays as it was, as a take-back of a trick with no card on it
+// leaves it.
+enum class When { OpeningLead, LaterLead, Follow };
+
+class ScriptedTable : public RecordingTableOps {
+ public:
+  When when = When::OpeningLead;
+  int request = 0;  // 0: none
+  int raisedAtWait = 0;  // 1 = the first wait
+  int waits = 0;
+  int defenseLedSuitAtRequest = -1;
+  int cardsOnTableAtRequest = -1;
+  int WaitForHumanCard(Game& g, int seat, int suggestion) override {
+    ++waits;
+    int onTrick = 0;
+    for (int s = 1; s <= Seats; ++s) onTrick += g.CurrentTrickCards(s) != 0 ? 1 : 0;
+    const bool leading = g.TrickLeader == seat && onTrick == 0;
+    const bool now = when == When::OpeningLead ? leading && g.TrickNumber == 0
+                     : when == When::LaterLead ? leading && g.TrickNumber > 0
+                                               : !leading && g.TrickNumber > 1;
+    if (request != 0 && raisedAtWait == 0 && now) {
+      raisedAtWait = waits;
+      g.RestartRequest = request;
+      defenseLedSuitAtRequest = g.DefenseLedSuit;
+      cardsOnTableAtRequest = CardsOnTable(g);
+    }
+    return RecordingTableOps::WaitForHumanCard(g, seat, suggestion);
+  }
+  static int CardsOnTable(const Game& g) {
+    int n = 0;
+    for (int card = 1; card <= Cards; ++card) n += g.CardPlayed(card) ? 1 : 0;
+    return n;
+  }
+};
+
+// A fresh game for each hand: the deal, the auction, no pauses.
+struct Hand {
+  Hand() {
+    testing::DealFrom(g, kDeal, West);
+    g.ops = &table;
+    g.clock = &clock;
+    g.HumanSeat = 0;
+    testing::MakeCalls(g, {"1S", "P", "4S", "P", "P", "P"});
+    g.BiddingInProgress = false;
+    g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+    g.PlayInProgress = true;
+  }
+  int ContinueWaits() const { return static_cast<int>(table.CallsStartingWith("WaitForContinue").size()); }
+  Game g;
+  ScriptedTable table;
+  platform::FixedClock clock;
+};
+
+TEST(PlayInTheCycle, FourComputerSeatsPlayThirteenTricks) {
+  Hand hand;
+  Game& g = hand.g;
+  const ScriptedTable& table = hand.table;
+  DoneBidding(g);
+  EXPECT_EQ(g.Declarer, West);
+  EXPECT_EQ(g.TrickNumber, 13);
+  EXPECT_EQ(g.Tricks(1) + g.Tricks(2), 13);
+  EXPECT_EQ(g.SideTrumpsAtStart, 5);
+  EXPECT_EQ(g.TricksLeft, 0);
+  EXPECT_EQ(g.FallbackCards, 0);
+  EXPECT_EQ(CheckInvariants(g), "");
+  EXPECT_EQ(table.CallsStartingWith("ShowPlayedCard").size(), 52u);
+  EXPECT_EQ(table.CallsStartingWith("HideBidButtons").size(), 1u);
+  EXPECT_EQ(table.CallsStartingWith("MakeBidVisible").size(), 4u);
+  EXPECT_EQ(table.CallsStartingWith("ShowContract").size(), 1u);
+  EXPECT_EQ(hand.ContinueWaits(), 0);
+}
+
+TEST(PlayInTheCycle, APauseAtItsWaitMarkWaitsForContinue) {
+  struct Case {
+    int human;
+    int allBids, card, trick;  // 1: the pause is set to its wait mark
+    int waits;
+  };
+  const Case cases[] = {
+      {0, 1, 0, 0, 0},    // the pause after the auction is the human's only
+      {South, 1, 0, 0, 1},
+      {0, 0, 1, 0, 39},   // after every card but the leads
+      {0, 0, 0, 1, 13},   // before each trick is picked up
+  };
+  for (const Case& c : cases) {
+    Hand hand;
+    Game& g = hand.g;
+    g.HumanSeat = c.human;
+    if (c.allBids) g.PauseAfterAllBids = g.WaitMarkAfterAllBids;
+    if (c.card) g.PauseAfterCard = g.WaitMarkAfterCard;
+    if (c.trick) g.PauseAfterTrick = g.WaitMarkAfterTrick;
+    DoneBidding(g);
+    EXPECT_EQ(g.TrickNumber, 13);
+    EXPECT_EQ(hand.ContinueWaits(), c.waits) << c.human << c.allBids << c.card << c.trick;
+    EXPECT_FALSE(g.WaitingForYou);
+  }
+}
+
+TEST(PlayInTheCycle, ARequestInsideTheHumansWaitPlaysNothingAndIsFollowed) {
+  struct Case {
+    When when;
+    int request;
+    bool handEnds;
+  };
+  const Case cases[] = {
+      {When::OpeningLead, RestartReplay, true},  // the lead is made again
+      {When::OpeningLead, RestartAbandon, false},  // the hand is left before a card is played
+      {When::LaterLead, RestartNextLead, true},    // the lead is asked for again
+      {When::LaterLead, RestartAbandon, false},
+      {When::Follow, RestartAbandon, false},
+      {When::Follow, RestartNewDeal, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(c.when)) + " " + std::to_string(c.request));
+    Hand hand;
+    Game& g = hand.g;
+    ScriptedTable& table = hand.table;
+    table.when = c.when;
+    table.request = c.request;
+    g.HumanSeat = South;
+    DoneBidding(g);
+    ASSERT_GT(table.raisedAtWait, 0);
+    // The card suggested in the interrupted wait was not played.
+    const std::size_t at = static_cast<std::size_t>(table.raisedAtWait);
+    const int interrupted = table.cardSuggestions[at - 1];
+    if (!c.handEnds) {
+      EXPECT_FALSE(g.CardPlayed(interrupted));
+      EXPECT_EQ(ScriptedTable::CardsOnTable(g), table.cardsOnTableAtRequest);
+      EXPECT_EQ(g.RestartRequest, c.request);  // left for the caller of the cycle
+      EXPECT_EQ(g.DefenseLedSuit, table.defenseLedSuitAtRequest);
+      EXPECT_LT(g.TrickNumber, 13);
+      continue;
+    }
+    EXPECT_EQ(g.RestartRequest, 0);
+    EXPECT_EQ(g.TrickNumber, 13);
+    EXPECT_EQ(g.Tricks(1) + g.Tricks(2), 13);
+    EXPECT_EQ(CheckInvariants(g), "");
+    // The same card was asked for again at once.
+    ASSERT_GT(table.cardSuggestions.size(), at);
+    EXPECT_EQ(table.cardSuggestions[at], interrupted);
+  }
+}
+
+}  // namespace
+}  // namespace bridge
