@@ -11,6 +11,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -67,6 +68,7 @@ struct GameResult {
   int opponentMelds = 0;
   int refused = 0;
   std::uint64_t signature = 0;
+  std::array<int, MeldRoundhouse + 1> meldsByType{};  // the melds laid, both sides, by type
   std::string breach;
 };
 
@@ -80,6 +82,7 @@ struct Totals {
   int knocks = 0;
   int refused = 0;
   std::uint64_t signature = 0;
+  std::array<int, MeldRoundhouse + 1> meldsByType{};
   std::vector<std::string> lines;
   std::string breach;
 };
@@ -199,6 +202,14 @@ class CheckingOps : public TableOps {
   void DrawOpponentHand(int) override { AfterMove("the opponent's hand", 0); }
   void DrawPlayerHand(int) override { AfterMove("the player's hand", 0); }
   void RecordCompletedGame(int, int playerTotal, int opponentTotal) override { GameEnds(playerTotal, opponentTotal); }
+  // Every meld refreshes the score sheet once it is scored and logged: each is judged there,
+  // even when one move lays several.
+  void DrawScoresheet(const std::vector<ScoresheetRow>&) override {
+    if (Checking() && checks && game->MeldSerial != meldSerial) {
+      NoteRound();
+      CheckMeld();
+    }
+  }
 
   bool Checking() const { return game != nullptr && breach.empty() && autoPlayChecked && !finished; }
 
@@ -216,11 +227,7 @@ class CheckingOps : public TableOps {
     ++moves;
     lastMove = what;
     if (!checks) return;
-    if (game->RoundSerial != roundSerial) {
-      roundSerial = game->RoundSerial;
-      familyUsed[0].Fill(0);
-      familyUsed[1].Fill(0);
-    }
+    NoteRound();
     const std::string problems = CheckInvariants(*game);
     if (!problems.empty()) return Fail(problems);
     int logPlayer = 0, logOpponent = 0;
@@ -241,6 +248,14 @@ class CheckingOps : public TableOps {
     if (game->MeldSerial != meldSerial) CheckMeld();
   }
 
+  // A new round: no card has served in a meld yet.
+  void NoteRound() {
+    if (game->RoundSerial == roundSerial) return;
+    roundSerial = game->RoundSerial;
+    familyUsed[0].Fill(0);
+    familyUsed[1].Fill(0);
+  }
+
   void CheckMeld() {
     meldSerial = game->MeldSerial;
     const LaidMeld& m = game->LastMeld;
@@ -252,6 +267,7 @@ class CheckingOps : public TableOps {
     for (auto it = game->RoundLog.rbegin(); it != game->RoundLog.rend() && !logged; ++it)
       if (it->Side == m.Side) logged = it->Points == m.Points && it->Description == GetMeldTypeName(m.Type);
     if (!logged) return Fail("a meld missing from the log");
+    ++result.meldsByType[static_cast<size_t>(type)];
     auto& used = familyUsed[m.Side == SidePlayer ? 0 : 1];
     for (int card : cards) {
       if (used[card / 10] & FamilyOf(type)) return Fail(CardText(card) + " in two melds of one family");
@@ -428,6 +444,7 @@ inline Totals Run(const Options& options) {
     totals.opponentPoints += r.opponentPoints;
     totals.knocks += r.knocks;
     totals.refused += r.refused;
+    for (size_t k = 0; k < r.meldsByType.size(); ++k) totals.meldsByType[k] += r.meldsByType[k];
     totals.signature = Mix(totals.signature ^ r.signature);
     totals.lines.push_back(GameLine(i + 1, r));
   }
