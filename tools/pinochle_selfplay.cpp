@@ -10,7 +10,6 @@
 // Skills are 0 (Carefree) to 5 (Master). It prints one line per game in game order, the run's
 // signature and its totals; on a breach it prints the game, its seed, the move and the position
 // and exits with status 1; bad arguments exit with status 2.
-#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -98,15 +97,12 @@ int main(int argc, char** argv) {
   }
   if (!haveGames || !haveSeed) return Usage("--games and --seed are required");
 
-  const auto start = std::chrono::steady_clock::now();
   const pinochle::selfplay::Totals totals = pinochle::selfplay::Run(o);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   if (!totals.breach.empty()) {
     std::cout << totals.breach << std::endl;
     return 1;
   }
   for (const std::string& line : totals.lines) std::cout << line << "\n";
   std::cout << pinochle::selfplay::SignatureLine(totals) << "\n" << pinochle::selfplay::SummaryLine(totals) << std::endl;
-  std::cerr << "time=" << seconds << "s games_per_second=" << (seconds > 0 ? totals.games / seconds : 0.0) << "\n";
   return 0;
 }
