@@ -21,8 +21,6 @@ constexpr int StandardTrickPoints[] = {0, 0, 0, 0, 2, 3, 4, 10, 11};
 constexpr int ByRoundTrickPoints[] = {0, 0, 0, 0, 0, 5, 5, 10, 10};
 constexpr int ShufflePositionSeedOffset = 42;
 
-int CardNumber(int card) { return card / 10; }
-
 // The slots a hand's groups span, in order: [start, end] inclusive.
 struct GroupSpan {
   int start, end, type;
@@ -123,13 +121,6 @@ void DropEmptyGroups(BArray<int, 1, HandSlots>& hand, int slotCount, BArray<int,
 }
 
 }  // namespace
-
-int GetCardSuit(int card) { return (CardNumber(card) - 1) / 16 + 1; }
-int GetCardRankIndex(int card) {
-  const int n = CardNumber(card);
-  return n - 16 * ((n - 1) / 16);
-}
-int GetCardRank(int card) { return (GetCardRankIndex(card) - 1) / 2 + 1; }
 
 std::string GetRankName(int card) {
   const int r = GetCardRank(card);

@@ -11,9 +11,10 @@
 namespace pinochle {
 
 // ---- decoders (pure functions of a code; a units digit is ignored) ----
-int GetCardSuit(int card);       // 1 Clubs, 2 Diamonds, 3 Spades, 4 Hearts
-int GetCardRankIndex(int card);  // 1..16
-int GetCardRank(int card);       // 1..8: Seven, Eight, Nine, Jack, Queen, King, Ten, Ace
+// (inline: the finders and choosers decode cards in their innermost loops)
+constexpr int GetCardSuit(int card) { return (card / 10 - 1) / 16 + 1; }  // 1 Clubs, 2 Diamonds, 3 Spades, 4 Hearts
+constexpr int GetCardRankIndex(int card) { return card / 10 - 16 * ((card / 10 - 1) / 16); }  // 1..16
+constexpr int GetCardRank(int card) { return (GetCardRankIndex(card) - 1) / 2 + 1; }  // 1..8: Seven .. Ten, Ace
 std::string GetRankName(int card);
 std::string GetCardSuitName(int card);
 std::string GetSuitName(int suit);

@@ -152,6 +152,13 @@ struct Workspace {
   bool MayMeld = false;
   int MayMeldState = 0;
   bool FlushCardsOutstanding = false;
+  // The slots holding each rank of each suit (both copies), highest slot first: the finders'
+  // index into Hand, built when a hand is loaded.
+  struct CardSlots {
+    int Count = 0;
+    int Slots[3] = {};
+  };
+  CardSlots SlotsOfCard[5][9]{};
 };
 
 // Preferences the engine reads (one per settings key).

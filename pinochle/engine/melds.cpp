@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 #include "pinochle/engine/cards.h"
@@ -54,6 +55,23 @@ struct Need {
   int rank, suit;
 };
 
+// The cards a meld needs (at most eight), without the heap: the finders run in every decision.
+struct NeedList {
+  Need items[MaxMeldCards]{};
+  int count = 0;
+  NeedList() = default;
+  NeedList(std::initializer_list<Need> list) {
+    for (const Need& n : list) push_back(n);
+  }
+  void push_back(Need n) {
+    if (count < MaxMeldCards) items[count++] = n;
+  }
+  size_t size() const { return static_cast<size_t>(count); }
+  const Need& operator[](size_t i) const { return items[i]; }
+  const Need* begin() const { return items; }
+  const Need* end() const { return items + count; }
+};
+
 int WorkspaceMainEnd(const Workspace& ws) {
   return ws.GroupStarts[1] == NoGroup ? ws.SlotCount : ws.GroupStarts[1] - 1;
 }
@@ -66,48 +84,52 @@ bool Qualifies(const Workspace& ws, int slot, const Need& need, int forbidden) {
 }
 
 // The first qualifying slot for a need, from the last slot down (0 for none); mainOnly keeps to
-// the main block.
+// the main block. The workspace's index lists the slots of each rank and suit, highest first.
 int CandidateSlot(const Workspace& ws, const Need& need, int forbidden, bool mainOnly, int avoid = 0) {
   const int last = mainOnly ? WorkspaceMainEnd(ws) : ws.SlotCount;
-  for (int slot = last; slot >= 1; --slot)
-    if (slot != avoid && Qualifies(ws, slot, need, forbidden)) return slot;
+  const auto& slots = ws.SlotsOfCard[need.suit][need.rank];
+  for (int k = 1; k <= slots.Count; ++k) {
+    const int slot = slots.Slots[k];
+    if (slot <= last && slot != avoid && Qualifies(ws, slot, need, forbidden)) return slot;
+  }
   return 0;
 }
 
-void AppendPlanStep(Game& game, int type, const std::vector<int>& slots) {
+void AppendPlanStep(Game& game, int type, const int* slots, int count) {
   if (game.PlanStepCount >= MaxPlanSteps) return;
   PlanStep& step = game.PlanSteps[++game.PlanStepCount];
   step = PlanStep{};
   step.Kind = type;
   step.MeldType = type;
-  step.Count = static_cast<int>(slots.size());
-  for (size_t i = 0; i < slots.size() && i < static_cast<size_t>(MaxMeldCards); ++i)
-    step.Cards[static_cast<int>(i) + 1] = game.Eval.Hand[slots[i]];
+  step.Count = count;
+  for (int i = 0; i < count && i < MaxMeldCards; ++i) step.Cards[i + 1] = game.Eval.Hand[slots[i]];
 }
 
 int StockCardsLeft(const Game& game) { return std::max(0, game.DeckCount - game.StockNext + 1); }
 
 // Looks for a meld of the given cards in the workspace: a complete one (marked and added to the
 // plan) or, with the partial filter, one card short (its present free cards marked possible).
-bool TryMeld(Game& game, int type, const std::vector<Need>& needs, int filter) {
+bool TryMeld(Game& game, int type, const NeedList& needs, int filter) {
   Workspace& ws = game.Eval;
   const int forbidden = ReuseForbiddenBits(type);
   const int family = MeldUsageFlag(type);
   const int points = GetMeldPoints(game, type);
-  std::vector<int> chosen(needs.size(), 0);
-  for (size_t i = 0; i < needs.size(); ++i) {
-    if (filter > 0 && filter <= ws.SlotCount && Qualifies(ws, filter, needs[i], forbidden)) chosen[i] = filter;
-    else chosen[i] = CandidateSlot(ws, needs[i], forbidden, false);
+  const int size = needs.count;
+  int chosenSlots[MaxMeldCards] = {};
+  int* const chosen = chosenSlots;
+  int* const chosenEnd = chosenSlots + size;
+  for (int i = 0; i < size; ++i) {
+    if (filter > 0 && filter <= ws.SlotCount && Qualifies(ws, filter, needs.items[i], forbidden)) chosen[i] = filter;
+    else chosen[i] = CandidateSlot(ws, needs.items[i], forbidden, false);
   }
-  const int present = static_cast<int>(std::count_if(chosen.begin(), chosen.end(), [](int s) { return s > 0; }));
+  const int present = static_cast<int>(std::count_if(chosen, chosenEnd, [](int s) { return s > 0; }));
   const int mainEnd = WorkspaceMainEnd(ws);
 
   if (filter == FilterPartial) {
-    const int size = static_cast<int>(needs.size());
     if (present == size || present == 0) return false;
-    std::vector<Need> missing;
-    for (size_t i = 0; i < needs.size(); ++i)
-      if (chosen[i] == 0) missing.push_back(needs[i]);
+    NeedList missing;
+    for (int i = 0; i < size; ++i)
+      if (chosen[i] == 0) missing.push_back(needs.items[i]);
     if (type == MeldRoundhouse) {
       const int stock = StockCardsLeft(game);
       if (!((present == 6 && stock > 16) || (present == 7 && stock > 10))) return false;
@@ -116,8 +138,8 @@ bool TryMeld(Game& game, int type, const std::vector<Need>& needs, int filter) {
         if (MeldCardAvailability(game, m.rank, m.suit) == 0) --count;
       const bool mark = (count == 6 && (stock > 14 || game.EvalMode < 5)) || (count == 7 && (stock > 8 || game.EvalMode <= 4));
       if (!mark) return false;
-      for (int s : chosen)
-        if (s > 0 && ws.Mark[s] == MarkFree) ws.Mark[s] = MarkPartial;
+      for (const int* s = chosen; s != chosenEnd; ++s)
+        if (*s > 0 && ws.Mark[*s] == MarkFree) ws.Mark[*s] = MarkPartial;
       return true;
     }
     const bool oneShort = present == size - 1 || (type == MeldFlush && present >= 3);
@@ -125,7 +147,8 @@ bool TryMeld(Game& game, int type, const std::vector<Need>& needs, int filter) {
     for (const Need& m : missing)
       if (MeldCardAvailability(game, m.rank, m.suit) == 0) return false;
     const bool around = type >= MeldJacks && type <= MeldAces;
-    for (int s : chosen) {
+    for (const int* p = chosen; p != chosenEnd; ++p) {
+      const int s = *p;
       if (s == 0 || ws.Mark[s] != MarkFree) continue;
       ws.Mark[s] = MarkPartial;
       if (around) ws.Value[s] += points * 3 / 4;
@@ -133,13 +156,13 @@ bool TryMeld(Game& game, int type, const std::vector<Need>& needs, int filter) {
     return true;
   }
 
-  if (present != static_cast<int>(needs.size())) return false;
+  if (present != size) return false;
   // At least one card from the main block.
-  if (std::none_of(chosen.begin(), chosen.end(), [&](int s) { return s <= mainEnd; })) {
+  if (std::none_of(chosen, chosenEnd, [&](int s) { return s <= mainEnd; })) {
     bool switched = false;
-    for (size_t i = 0; i < needs.size() && !switched; ++i) {
+    for (int i = 0; i < size && !switched; ++i) {
       if (filter > 0 && chosen[i] == filter) continue;
-      const int s = CandidateSlot(ws, needs[i], forbidden, true);
+      const int s = CandidateSlot(ws, needs.items[i], forbidden, true);
       if (s > 0) {
         chosen[i] = s;
         switched = true;
@@ -147,17 +170,17 @@ bool TryMeld(Game& game, int type, const std::vector<Need>& needs, int filter) {
     }
     if (!switched) return false;
   }
-  if (filter > 0 && std::find(chosen.begin(), chosen.end(), filter) == chosen.end()) return false;
-  for (int s : chosen) {
-    ws.Flags[s] |= family;
-    ws.Mark[s] = MarkMelded;
-    ws.Value[s] += points;
+  if (filter > 0 && std::find(chosen, chosenEnd, filter) == chosenEnd) return false;
+  for (const int* p = chosen; p != chosenEnd; ++p) {
+    ws.Flags[*p] |= family;
+    ws.Mark[*p] = MarkMelded;
+    ws.Value[*p] += points;
   }
-  AppendPlanStep(game, type, chosen);
+  AppendPlanStep(game, type, chosen, size);
   return true;
 }
 
-std::vector<Need> AroundNeeds(int rank) { return {{rank, Clubs}, {rank, Diamonds}, {rank, Spades}, {rank, Hearts}}; }
+NeedList AroundNeeds(int rank) { return {{rank, Clubs}, {rank, Diamonds}, {rank, Spades}, {rank, Hearts}}; }
 
 // The reuse check of one card for a new meld: the error code, or 0.
 int ReuseError(int type, int flags) {
@@ -333,6 +356,13 @@ void LoadHandForEvaluation(Game& game, int side) {
   ws.OtherRankCount.Fill(0);
   ws.OtherCards.clear();
   BArray<int, 1, 4> tens{}, aces{};
+  for (auto& bySuit : ws.SlotsOfCard)
+    for (auto& entry : bySuit) entry.Count = 0;
+  for (int s = slots; s >= 1; --s)
+    if (hand[s] != EmptySlot && hand[s] > 0) {
+      auto& entry = ws.SlotsOfCard[GetCardSuit(hand[s])][GetCardRank(hand[s])];
+      if (entry.Count < 2) entry.Slots[++entry.Count] = s;
+    }
   for (int s = 1; s <= slots; ++s) {
     const int card = hand[s];
     ws.Hand[s] = card;
@@ -416,7 +446,7 @@ int MeldCardAvailability(Game& game, int rank, int suit) {
 
 bool FindRoundhouse(Game& game, int filter) {
   if (!game.PrefRoundhouse) return false;
-  std::vector<Need> needs;
+  NeedList needs;
   for (int suit = 1; suit <= 4; ++suit) {
     needs.push_back({RankQueen, suit});
     needs.push_back({RankKing, suit});

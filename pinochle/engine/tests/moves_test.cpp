@@ -254,7 +254,9 @@ TEST(RestartRound, ReplaysTheDealWithTheDealtTrump) {
   ops.boxAnswers = {1};
   ASSERT_TRUE(CmdRestartRound(game));
   EXPECT_EQ(game.Deck[game.DeckCount], trump);
-  if (game.SideToLead == SidePlayer) EXPECT_EQ(HandText(game, SidePlayer), hand);
+  if (game.SideToLead == SidePlayer) {
+    EXPECT_EQ(HandText(game, SidePlayer), hand);
+  }
   // A round whose size no longer matches is shuffled afresh.
   game.PrefDeal16 = true;
   ops.boxAnswers = {1};
