@@ -345,7 +345,7 @@ void AnnounceStarter(Game& game, int side) {
   else game.PendingSpeech = speech;
   if (game.AutoPlayRunning || game.PrefNoStartReminder) return;
   const std::string caption =
-      "Game " + platform::Str(game.GameNumber) + " - " + "Round " + platform::Str(game.RoundNumber);
+      "Game " + std::to_string(game.GameNumber) + " - " + "Round " + std::to_string(game.RoundNumber);
   const std::string sentence = side == SideOpponent ? "Opponent's turn to start first" : "Your turn to start first";
   std::string text = sentence;
   if (game.PrefNewGameDealCut && (game.CutDone || game.RoundRestarted))
