@@ -222,6 +222,16 @@ struct Game : ProgramSettings {
   BArray<int, 1, 5> OwnBidCount{};
   BArray<int, 1, 5> PartnerBidCount{};
 
+  // ---- the declarer's plans and the cross ruff (cleared for every hand) ----
+  int LeaderQuickTricks = 0;   // SideQuickTricks of the leader and of its partner, set when
+  int PartnerQuickTricks = 0;  // the long-suit plan starts
+  int LongSuitPartner = 0;
+  BArray<bool, 1, 4> SuitLedBefore{};  // suits led so far in the hand
+  int CrossRuffPartner = 0;
+  int TrumpsOut = 0;
+  int ShortTrumpHand = 0;  // the declaring hand with fewer trumps (kept on equal counts)
+  int ShortHandVoids = 0;
+
   // ---- reason texts ----
   std::string WhyText;
   std::string WhatText;

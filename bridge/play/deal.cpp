@@ -6,6 +6,7 @@
 #include "bridge/game/game.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
+#include "bridge/play/declarer_plans.h"
 #include "platform/runtime/conventions.h"
 
 namespace bridge {
@@ -94,6 +95,7 @@ void ResetPlayState(Game& g) {
   g.SuitsHeld = 0;
   g.OnlySuit = 0;
   g.PartnerLoserSuit.Fill(false);
+  ResetDeclarerPlanState(g);
 }
 
 void RebuildHandsFromOwners(Game& g) {

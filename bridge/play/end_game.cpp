@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "bridge/play/card_play.h"
-#include "bridge/play/declarer_plans_placeholder.h"
+#include "bridge/play/declarer_plans.h"
 #include "bridge/play/play_words.h"
 
 namespace bridge {

@@ -6,7 +6,8 @@
 #include "bridge/bidding/auction.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/card_play.h"
-#include "bridge/play/declarer_plans_placeholder.h"
+#include "bridge/play/cross_ruff.h"
+#include "bridge/play/declarer_plans.h"
 #include "bridge/play/play_words.h"
 #include "bridge/play/table.h"
 
@@ -105,10 +106,12 @@ struct SuitShape {
   bool shortSide = false;
 };
 
-// Probes the trump rules for hand as the leader, with nothing of the probe left behind.
+// Probes the trump rules for hand as the leader, with nothing of the probe left behind: the
+// plan, the reasons, the seats and whatever the switch to the cross ruff counts.
 bool TrumpLeadProbe(Game& g, int hand) {
   const int leader = g.TrickLeader, toAct = g.SeatToAct, plan = g.CurrentPlan, seeToTheEnd = g.SeeToTheEnd;
   const std::string why = g.WhyText;
+  const PlanCounts counts = SavePlanCounts(g);
   g.TrickLeader = hand;
   g.SeatToAct = hand;
   bool found = DrawTrumps(g) > 0 && FindFinesse(g, Trumps(g), 1) != 0;
@@ -117,6 +120,7 @@ bool TrumpLeadProbe(Game& g, int hand) {
   g.CurrentPlan = plan;
   g.SeeToTheEnd = seeToTheEnd;
   g.WhyText = why;
+  RestorePlanCounts(g, counts);
   return found;
 }
 

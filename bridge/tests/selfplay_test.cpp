@@ -175,7 +175,7 @@ TEST(SelfPlay, TheSameSeedIsTheSameRunAndTheFingerprintHolds) {
   EXPECT_EQ(firstLine,
             "deal=1 dealer=S pbn=\"S:Q98754.KQJ95.9.K A2.T82.AK87432.7 KT.A6.QT6.QJ8652 J63.743.J5.AT943\" "
             "auction=\"1H P 2C X 2S P 3C 3D 3H P 4H X P P P\" contract=4HX declarer=S tricks=9");
-  EXPECT_EQ(first, 6381862272377994111ull);
+  EXPECT_EQ(first, 7139596431678309747ull);
 }
 
 // The cards and their reasons of a few seeds, as the trace prints them.
@@ -190,7 +190,7 @@ TEST(SelfPlay, TheTraceFingerprintHolds) {
         },
         SelfPlayOptions{true});
   }
-  EXPECT_EQ(trace, 9776046108754958862ull);
+  EXPECT_EQ(trace, 4764289848718435096ull);
 }
 
 TEST(SelfPlay, TheSummaryLine) {
