@@ -1,0 +1,186 @@
+// The card-play rules on small positions: the defenders' low cards and their signals, ruffs and
+// over-ruffs, discards (and the records they leave), the opening and later defensive leads, and
+// the declaring side's discard when every suit is worth keeping.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "bridge/game/game.h"
+#include "bridge/play/card_play.h"
+#include "bridge/play/cards.h"
+#include "fixtures/play_position.h"
+
+namespace bridge {
+namespace {
+
+using testing::Card;
+using testing::CardText;
+using testing::PlayPosition;
+
+bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+TEST(DuckCard, DefendersSignalByLengthAndNeverOvertakeTheWinner) {
+  struct Case {
+    const char* deal;  // South declares four spades; East's holding varies
+    int seat, suit;
+    const char* winning;
+    const char* duck;
+  };
+  const Case cases[] = {
+      // nine-four: the nine; nine-six-four and four cards: the second highest; five: the lowest.
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q6532.43.954 T765.T87.Q87.Q87 83.94.T9652.A632", East, 3, "KH", "9H"},
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q532.643.954 T765.T87.Q87.Q87 83.964.T952.A632", East, 3, "KH", "6H"},
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q32.643.9542 T765.T87.Q87.Q87 83.9654.T952.A63", East, 3, "KH", "6H"},
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q2.643.95432 T765.T87.Q87.Q87 83.96543.T952.A6", East, 3, "KH", "3H"},
+      // With the ten or better, and the declaring side: the lowest.
+      {"S:AKQJ.AKJ.AKJ.KJT 942.96532.43.954 T765.T87.Q87.Q87 83.Q4.T9652.A632", East, 3, "KH", "4H"},
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q6532.43.954 T765.T87.Q87.Q87 83.94.T9652.A632", North, 3, "QH", "7H"},
+      // A doubleton trump signals not.
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q6532.43.954 T765.T87.Q87.Q87 83.94.T9652.A632", East, 4, "AS", "3S"},
+      // The signal would win the trick: the highest card below the winner, else the lowest.
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q6532.43.954 T765.T87.Q87.Q87 83.94.T9652.A632", East, 3, "8H", "4H"},
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q6532.43.954 T765.T87.Q87.Q87 83.94.T9652.A632", East, 3, "3H", "4H"},
+      {"S:AKQJ.AKJ.AKJ.KJT 942.Q6532.43.954 T765.T87.Q87.Q87 83.94.T9652.A632", East, 3, "KD", "4H"},
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start(c.deal, South, {"1S", "P", "4S", "P", "P", "P"});
+    pos.g.SeatToAct = c.seat;
+    pos.g.WinningCard = Card(c.winning);
+    EXPECT_EQ(CardText(DuckCard(pos.g, c.suit)), c.duck) << c.deal << " over " << c.winning;
+  }
+}
+
+// South declares four spades void in hearts; East holds the hearts and diamonds; the dummy is
+// void in diamonds, West in diamonds too.
+constexpr const char* kVoids = "S:AQJ2.-.AKQJT2.543 K54.K876.-.AKQJ62 T9876.5432.-.T987 3.AQJT9.9876543.-";
+// The same but West's trumps are all small.
+constexpr const char* kSmallTrumps = "S:AQJ2.-.AKQJT2.543 543.K876.-.AKQJ62 T9876.5432.-.T987 K.AQJT9.9876543.-";
+
+TEST(RuffOrSluff, TheLastToPlayRuffsLowAndAnOverRuffNeedsAHigherTrump) {
+  PlayPosition pos;
+  pos.Start(kVoids, South, {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("QH 2H 6H");
+  EXPECT_EQ(CardText(pos.Follow()), "2S");
+  EXPECT_TRUE(Contains(pos.g.WhyText, "This trick has not been trumped, We are the last to play, so trump it low. "))
+      << pos.g.WhyText;
+
+  // The dummy ruffs the diamond lead; West over-ruffs with the king.
+  pos.Start(kVoids, South, {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("3D 6S");
+  pos.g.WhyText.clear();
+  EXPECT_EQ(CardText(ChooseRuffOrSluff(pos.g, West)), "KS");
+  EXPECT_EQ(pos.g.WhyText, "This trick has alredy been trumped, but we can over trump it. ");
+  // With only smaller trumps, West discards.
+  pos.Start(kSmallTrumps, South, {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("3D 6S");
+  pos.g.WhyText.clear();
+  const int card = ChooseRuffOrSluff(pos.g, West);
+  EXPECT_NE(GetSuitOfCard(card), 4) << CardText(card);
+  EXPECT_TRUE(Contains(pos.g.WhyText, "and we can not go over it, so sluff. ")) << pos.g.WhyText;
+}
+
+TEST(RuffOrSluff, ARuffOfAnUntrumpedTrickIsTheLowestTrump) {
+  // The queen of hearts led: a trump "beating the winner" by rank would be the ace.
+  PlayPosition pos;
+  pos.Start(kVoids, South, {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("QH 2H 6H");
+  pos.g.NoMoreFinesses = 1;
+  pos.g.WhyText.clear();
+  EXPECT_EQ(CardText(ChooseRuffOrSluff(pos.g, South)), "2S");
+  EXPECT_TRUE(Contains(pos.g.WhyText, "we are the offense and we can cross ruff this out. ")) << pos.g.WhyText;
+}
+
+TEST(RuffOrSluff, NoTrumpAlwaysDiscards) {
+  PlayPosition pos;
+  pos.Start(kVoids, South, {"1N", "P", "3N", "P", "P", "P"});
+  pos.Replay("QH 2H 6H");
+  // Last to play, the declarer goes to the discard rules at once; asked to ruff, it discards too.
+  const int card = pos.Follow();
+  EXPECT_NE(card, 0);
+  EXPECT_TRUE(Contains(pos.g.WhyText, "We have none, and no trump is trup so sluff rules ")) << pos.g.WhyText;
+  EXPECT_EQ(pos.g.SuitInfo(South, 3).ShownOut, -1);
+  pos.Start(kVoids, South, {"1N", "P", "3N", "P", "P", "P"});
+  pos.Replay("QH 2H 6H");
+  pos.g.WhyText.clear();
+  EXPECT_NE(ChooseRuffOrSluff(pos.g, South), 0);
+  const std::string discard = "This is no trump and though we would like to trump we must sluff. ";
+  EXPECT_EQ(pos.g.WhyText.substr(0, discard.size()), discard);
+}
+
+TEST(Discards, TheFirstDiscardIsTheCardPlayedAndALeaderIsNeverMarkedOut) {
+  PlayPosition pos;
+  pos.Start(kVoids, South, {"1S", "P", "4S", "P", "P", "P"});
+  pos.g.HumanSeat = East;
+  pos.ops.humanCards = {Card("QH"), Card("9D")};
+  pos.Replay("QH 2H 6H 2S  3C 9H 7C KC");  // 9H suggested for East; the human discards 9D
+  EXPECT_EQ(pos.g.HandInfo(East).FirstDiscardSuit, 2);
+  EXPECT_EQ(pos.g.HandInfo(East).FirstDiscardTrick, 1);
+  EXPECT_EQ(pos.g.HandInfo(West).FirstDiscardSuit, 0);  // West followed
+  // West won the club and leads; the stale led suit is clubs. Its discard rules, asked for a
+  // lead, neither mark it out of clubs nor record a discard.
+  ASSERT_EQ(pos.g.TrickLeader, West);
+  ASSERT_EQ(pos.g.LedSuit, 1);
+  pos.g.SeatToAct = West;
+  const int card = ChooseSluff(pos.g, West);
+  EXPECT_NE(card, 0);
+  EXPECT_EQ(pos.g.SuitInfo(West, 1).ShownOut, 0);
+  EXPECT_EQ(pos.g.HandInfo(West).FirstDiscardSuit, 0);
+}
+
+TEST(Discards, TheDeclaringSideKeepingEverySuitStillDiscardsLow) {
+  // North wins the heart; South holds only trumps and the A-K of both minors, all worth keeping.
+  PlayPosition pos;
+  pos.Start("S:AQJT98765.-.AK.AK K.3.QT8642.J9753 43.AKQJT987654.-.- 2.2.J9753.QT8642", South,
+            {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("2H AH 3H");
+  const int card = pos.Follow();
+  EXPECT_TRUE(card == Card("KC") || card == Card("KD")) << CardText(card) << " " << pos.g.WhyText;
+  EXPECT_EQ(pos.g.FallbackCards, 0);
+}
+
+TEST(OpeningLead, PartnersOvercallNoTrumpHonoursAndTheSmallestTrump) {
+  struct Case {
+    const char* deal;
+    int dealer;
+    std::initializer_list<const char*> calls;
+    int overcaller, advancer;
+    const char* lead;
+    const char* why;  // the start of the reasons
+  };
+  const Case cases[] = {
+      {"S:AJ83.K85.A96.AT4 65.T92.KJ54.Q987 KT72.Q74.Q83.K63 Q94.AJ63.T72.J52", North,
+       {"1D", "P", "P", "1H", "2D", "P", "P", "P"}, East, 0, "TH",
+       "They stole the contract, since our partner bid this suit lets lead it. "},
+      {"S:AJ83.K85.A96.AT4 65.T92.KJ54.Q987 KT72.Q74.Q83.K63 Q94.AJ63.T72.J52", North,
+       {"1D", "P", "P", "1H", "2D", "P", "P", "P"}, East, West, "TH", "Partner our partners first bid suit. "},
+      {"S:AJ63.Q74.J84.K95 K85.AJ63.T62.Q73 Q74.K85.A95.AT62 T92.T92.KQ73.J84", South,
+       {"1N", "P", "3N", "P", "P", "P"}, 0, 0, "QD", "No Trump is trump, we have at least 3 Diamonds "},
+      {"S:AJ73.J84.Q95.AJ6 KT6.AT62.J83.KT4 Q95.K95.AT72.Q83 842.Q73.K64.9752", South,
+       {"1S", "P", "4S", "P", "P", "P"}, 0, 0, "2S", "Smallest trump, force out dummys trump"},
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start(c.deal, c.dealer, c.calls);
+    pos.g.Overcaller = c.overcaller;  // the roles the bidders would have taken
+    pos.g.Advancer = c.advancer;
+    const int leader = pos.g.TrickLeader;
+    ChooseOpeningLead(pos.g);
+    EXPECT_EQ(CardText(pos.Played(leader)), c.lead) << c.deal;
+    EXPECT_EQ(pos.g.WhyText.substr(0, std::string(c.why).size()), c.why);
+    EXPECT_EQ(pos.g.DefenseLedSuit, GetSuitOfCard(Card(c.lead)));
+  }
+}
+
+TEST(DefensiveLead, TheWinnerOfTheSuitLedLastIsLedAgain) {
+  PlayPosition pos;
+  pos.Start("S:AQJ3.Q2.AQ3.AKJ3 864.T973.9875.T4 KT95.J65.KJ2.Q86 72.AK84.T64.9752", South,
+            {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("AH 5H 3H 2H");
+  ASSERT_EQ(pos.g.TrickLeader, East);
+  EXPECT_EQ(CardText(pos.Lead()), "KH");
+  EXPECT_EQ(pos.g.WhyText.substr(0, 31), "The last defensive lead was Hea");
+}
+
+}  // namespace
+}  // namespace bridge
