@@ -184,6 +184,7 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void SavePlayerScoreboard() override;
   void AppendGameToTempFile(int code, long day, int playerTotal, int opponentTotal) override;
   void UnloadDialogWindows() override;
+  void UnloadPreferencesWindow() override;
   // The program ends at once (the settings are on disk already): the lock of the running copy is
   // given up and the process exits without returning.
   void EndProgram() override;
@@ -306,7 +307,8 @@ class GinTable : public QMainWindow, public gin::TableOps {
   virtual void ResizeScoresheetForRule(int mode);
   // Shows the prompt of the turn again (after an action message is cleared).
   virtual void RepostLastStatus() { DrawStatusField(FieldMessage); }
-  virtual bool PreferencesVisible() const { return false; }
+  // The Preferences dialog shows (table/preferences_dialog.cpp).
+  virtual bool PreferencesVisible() const;
   // The 3-D frame of a box: raised or sunken edges, or a black outline without 3-D.
   virtual void DrawBevel(PictureArea* box, bool sunken, bool clear);
 

@@ -1,0 +1,27 @@
+// The program's help: our own HTML pages in the help file the program names (one file, each
+// help context number an anchor of it), shown in one small help window of the program's, at
+// the page of the context asked for. Every command that opens help uses this window.
+#pragma once
+
+#include <QDialog>
+#include <string>
+
+class QTextBrowser;
+
+namespace table {
+
+class HelpWindow : public QDialog {
+ public:
+  explicit HelpWindow(QWidget* parent);
+  // Shows the page of a context number of a help file; false when the file cannot be read
+  // (the window then says so).
+  bool ShowContext(const std::string& helpFile, int context);
+  int Context = 0;
+  std::string File;
+  QTextBrowser* Browser;
+};
+
+// The help window of a window (made on first use), showing the page of the context.
+HelpWindow& ShowHelp(QWidget* owner, const std::string& helpFile, int context);
+
+}  // namespace table
