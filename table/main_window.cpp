@@ -26,6 +26,7 @@
 #include "platform/forms/text.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
+#include "table/intro.h"
 #include "table/media.h"
 #include "table/preference_store.h"
 #include "table/preferences.h"
@@ -82,16 +83,8 @@ void Main::ConnectHandlers() {
 
 // ---- start-up ----
 
-bool Main::IntroLoad() {
-  // The splash window's test: a second copy beside a running one is refused.
-  if (AnotherCopyRunning(ProgramName)) {
-    RingBell();
-    ShowPlatformMessage(std::string(ProgramTitle) + " is already running", "Duplicate Activation");
-    return false;
-  }
-  DetectMediaDevices(*this);
-  return true;
-}
+// The splash window's load (table/intro.cpp): a second copy is refused, the devices found.
+bool Main::IntroLoad() { return table::IntroLoad(*this); }
 
 void Main::FormLoad() {
   gin::Game& g = game();
@@ -192,6 +185,7 @@ void Main::FormLoad() {
   } else {
     g.LayoutInProgress = true;
   }
+  UnloadIntro(g);
   if (!isVisible()) show();
   // 21. The greeting.
   PlaySoundFile(g.PrefSoundEntry, false, false);

@@ -13,7 +13,9 @@
 
 #include "gin/score_columns.h"
 #include "main_test_support.h"
+#include "table/about.h"
 #include "table/help_window.h"
+#include "table/intro.h"
 #include "table/preference_model.h"
 #include "table/preference_store.h"
 #include "table/preferences_dialog.h"
@@ -176,6 +178,41 @@ TEST_F(PreferencesDialogTest, PointsCountersAreInvertedScrollBars) {
   EXPECT_NE(std::find(log.begin(), log.end(), "scoring"), log.end());
   EXPECT_EQ(std::find(log.begin(), log.end(), "relayout"), log.end());
   c.cmdCancel->click();
+}
+
+TEST_F(PreferencesDialogTest, TheSplashRecordsThePixelScaleAndTakesTheStartUpsProgress) {
+  Table t;
+  platform::forms::ScreenMetrics screen;
+  screen.ScreenWidth = screen.AvailableWidth = 1280;
+  screen.ScreenHeight = screen.AvailableHeight = 1024;
+  screen.DotsPerInchX = screen.DotsPerInchY = 120;  // large fonts: 12 twips a pixel
+  platform::forms::OverrideScreenMetrics(screen);
+  ASSERT_TRUE(t.w().IntroLoad());
+  EXPECT_EQ(t.g().TwipsPerPixelX, 12);
+  EXPECT_DOUBLE_EQ(t.g().PixelScaleX, 0.8);
+  EXPECT_DOUBLE_EQ(t.g().PixelScaleY, 0.8);
+  EXPECT_TRUE(t.g().IntroVisible);
+  SetIntroProgress(t.g(), "Establishing preferences...");
+  QLabel* loading = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->objectName() == "Intro") loading = top->findChild<QLabel*>("lblLoading");
+  ASSERT_NE(loading, nullptr);
+  EXPECT_EQ(loading->text().toStdString(), "Establishing preferences...");
+  // Without a sound server on this machine there is no wave device, so no speech either.
+  EXPECT_FALSE(t.g().SpeechAvailable && !t.g().WaveDeviceAvailable);
+  UnloadIntro(t.g());
+  EXPECT_FALSE(t.g().IntroVisible);
+}
+
+TEST_F(PreferencesDialogTest, AboutNamesTheProgramAndSpeaks) {
+  Table t;
+  t.w().FormLoad();
+  About& about = OpenAbout(t.w());
+  EXPECT_EQ(about.windowTitle().toStdString(), "About Gin Rummy");
+  EXPECT_EQ(about.Label1->text().toStdString(), "Gin Rummy -  Version 6.0.2 (32 Bit)");
+  EXPECT_EQ(t.w().said.back(), "About Gin Rummy");
+  about.Command1->click();
+  EXPECT_FALSE(about.isVisible());
 }
 
 // ---- the model ----
