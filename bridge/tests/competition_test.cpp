@@ -78,6 +78,59 @@ TEST_F(Competition, AnOvercallerInASuitPassesAtEveryLaterTurn) {
   EXPECT_EQ(g.WhyText, "");
 }
 
+TEST_F(Competition, TwentySixPointsCueBidTheOpenersSuitAndTheAdvancerAnswers) {
+  struct Case {
+    const char* west;
+    const char* answer;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"J543.8765.543.43", "2N",
+       "Our ocaller raised the openers first bid, this should be a party. Our longest suit is We have less than 8 "
+       "points and less than 2 quick tricks, we are not a freebidder and we can bid no trump at the 2 level. "},
+      {"T9876.KJ3.J76.QJ", "2S",
+       "Our ocaller raised the openers first bid, this should be a party. .We have more than 7 points or more than 1.5 "
+       "quick tricks, bid at the lowest posible level. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.west);
+    Deal((std::string("S:* ") + c.west + " * AKQ2.A2.AKQ2.AK2").c_str());
+    MakeCalls(g, {"1H"});
+    EXPECT_EQ(Act(), "2H");
+    EXPECT_EQ(g.WhyText, "We have more than 25 points and the opener is on our right, bid his suit!!! ");
+    MakeCalls(g, {"P"});
+    EXPECT_EQ(g.Overcaller, East);
+    EXPECT_EQ(Act(), c.answer);
+    EXPECT_EQ(g.WhyText, c.why);
+  }
+}
+
+TEST_F(Competition, TheDoublersLaterTurns) {
+  // East doubles 1 heart, West names spades: the fit, and 19 points jump to the 3 level.
+  Deal("S:* JT987.543.654.54 * AQ32.2.AK32.KQ32");
+  MakeCalls(g, {"1H"});
+  EXPECT_EQ(Act(), "X");
+  MakeCalls(g, {"P"});
+  EXPECT_EQ(Act(), "1S");
+  MakeCalls(g, {"P"});
+  EXPECT_EQ(Act(), "3S");
+  EXPECT_EQ(g.DoublerTurns, 1);
+  EXPECT_EQ(g.WhyText,
+            "We doubled last round. We found a fit and it is not in no trump. We have more than 15 points, and we have "
+            "a suit to bid. We are ok with this fit. Our points are greater than 18. We want to jump as high as the 3 "
+            "level. ");
+  // Over South's 4 hearts the third turn goes to the game and slam planning: 24 known points
+  // and spades no longer below the 4 level, a pass.
+  MakeCalls(g, {"P", "P", "4H"});
+  EXPECT_EQ(Act(), "P");
+  EXPECT_EQ(g.DoublerTurns, 2);
+  EXPECT_EQ(g.WhyText,
+            "We doubled the first round and this is not the second round. We have found a fit. Since our partners "
+            "point spread is so large lets add 3 to his minimum. we know of  24 between us and we need  27 to go "
+            "passed the 3 level ");
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
+}
+
 TEST_F(Competition, TheAdvancerAnswersATakeOutDouble) {
   struct Case {
     const char* opening;

@@ -136,6 +136,38 @@ TEST_F(Conventions, ADoubledContractIsNoPlaceForASlam) {
   EXPECT_EQ(g.WhyText, "They doubled partners last bid, we have no interest in a slam here. ");
 }
 
+TEST_F(Conventions, APartnersDoubledSuitLeftByTwoPassesIsEscapedWithALongSuit) {
+  // North's 3 hearts doubled by East after two passes; South short in hearts.
+  struct Case {
+    const char* south;
+    const char* call;
+    const char* why;
+  };
+  const char* shortText =
+      "our partner last bid was doubled and there ar 2 passes already we dont have the ace or more than one in his "
+      "trump suit ";
+  const Case cases[] = {
+      {"AQJ987.2.K32.432", "3S",
+       "our partner last bid was doubled and there ar 2 passes already we dont have the ace or more than one in his "
+       "trump suit our longest suit is 8 or more, or we have at least six and the jack or better "},
+      {"K98765.2.Q32.A32", "3S", nullptr},  // six with the king's three points
+      {"Q98765.2.K32.A32", "", shortText},  // six with only the queen's two: no escape
+      {"AQJ98.32.K32.432", "", ""},         // two hearts: the partner's suit will do
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.south);
+    g = Game();
+    g.HumanSeat = 0;
+    testing::DealFrom(g, (std::string("S:") + c.south + " * * *").c_str(), North);
+    g.Opener = North;
+    MakeCalls(g, {"3H", "P", "P", "X", "P", "P"});
+    ASSERT_EQ(g.SeatToAct, South);
+    HandleDoubleRedouble(g, North);
+    EXPECT_EQ(g.Bids(South, 2), *c.call ? Call(c.call) : NoCall);
+    if (c.why != nullptr) EXPECT_EQ(g.WhyText, c.why);
+  }
+}
+
 TEST_F(Conventions, PenaltyDoubleByDefensiveTricks) {
   // The partner (North) showed 13 or more, South holds 3 quick tricks: t = (2 + 6) \ 2 = 4.
   struct Case {

@@ -104,6 +104,42 @@ TEST_F(Answer, NoOvercallerMeansNoStolenSuit) {
   EXPECT_EQ(g.IllegalCallsReplaced, 0);
 }
 
+TEST_F(Answer, AnOvercallersDoubleIsNoStolenSuit) {
+  // The same hand over a take-out double: the double's strain (none) once matched the empty
+  // best suit too. The redouble needs 13 points; the point rules go on.
+  Deal("S:* * QJ32.QJ32.QJ32.2 *", {"1C", "X"});
+  EXPECT_NE(Respond(), "XX");
+  EXPECT_EQ(g.WhyText.find("stole our trump suit"), std::string::npos);
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
+}
+
+TEST_F(Answer, FifteenPointsWithNoSuitToNameFormNoBid) {
+  // 4-4-4-1, every four-card suit too weak to bid, the singleton the opener's club: the suit
+  // search finds nothing, so no bid is formed and the rules go on to 1 no trump while it is
+  // open, else a pass.
+  struct Case {
+    const char* east;
+    const char* call;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"P", "1N", "We want to keep our partner bidding, we have 6 or more highcard points and we can bid 1 no trump. "},
+      {"2S", "P", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.east);
+    g = Game();
+    Deal("S:* * QJ32.QJ32.QJ32.A *", {"1C", c.east});
+    ASSERT_EQ(g.HandInfo(North).BiddableSuits, 0);
+    EXPECT_EQ(Respond(), c.call);
+    EXPECT_EQ(g.WhyText, std::string("We have no trump support, and  we dont have a square hand. We have  15 points, "
+                                     "which is more than 14, but less than 19. Bid our highest suit as high as the 3 "
+                                     "level. ") +
+                             c.tail);
+    EXPECT_EQ(g.IllegalCallsReplaced, 0);
+  }
+}
+
 TEST_F(Answer, AnOvercallInOurBestSuitIsDoubled) {
   Deal("S:* * AQJ92.K32.A32.32 *", {"1C", "1S"});
   EXPECT_EQ(Respond(), "X");

@@ -3,6 +3,8 @@
 // Gerber route to slam).
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bridge/bidding/auction.h"
 #include "bridge/bidding/tactics.h"
 #include "bridge/bidding/valuation.h"
@@ -58,6 +60,75 @@ TEST_F(Tactics, TheLevelCapsByKnownPoints) {
   EXPECT_EQ(g.WhyText,
             "we have less the 2 of our partners suit, and our longest suit has not been bid by the opponent and we can "
             "bid it at the current level");
+}
+
+TEST_F(Tactics, TheOpenersLaterCallsWithoutAFit) {
+  struct Case {
+    const char* south;
+    std::vector<const char*> calls;
+    int known;
+    const char* call;
+    const char* why;
+  };
+  const Case cases[] = {
+      // Every suit stopped opposite 2 no trump with 28 known points: 3 no trump.
+      {"AKJ32.K32.KJ2.K2", {"1S", "P", "2N", "P"}, 28, "3N",
+       "our partner bid 2 no trump and our point count is more than 27 and no trump is ok with us "},
+      // The partner's two suits, the last one the lower: back to the hearts we hold more of.
+      {"AKJ32.Q32.Q32.32", {"1S", "P", "2H", "P", "2S", "P", "3C", "P"}, 20, "3H",
+       "We hve not found a fit yet. our partner bid more than one suit and he is winning the contract we have more "
+       "of his other suit and that suit is hopefully a major Put partner back in another of his bid suits, because "
+       "its better than Clubs "},
+      // 35 known points and no suit left wants 4 no trump, but after the partner's jump that
+      // would ask for aces: withdrawn, and the level rules bid the hearts at the current level.
+      {"Q432.AKQJ2.K32.A", {"1H", "P", "3C", "P", "3H", "P", "4C", "P"}, 35, "4H",
+       "We hve not found a fit yet. we know of at least 35 points we think there at least 7 of these in the "
+       "partnership the lowest posible bid in no trump is less than 5 the current suit is a minor or we can bid no "
+       "trump at less than the 4 level because one of us has jump bid a 4 nt bid would cause our partner to think "
+       "we had found a fit and that we are looking for aces (Blackwood) we have less the 2 of our partners suit, and "
+       "our longest suit has not been bid by the opponent and we can bid it at the current level"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.south);
+    Deal(c.south, {}, South);
+    for (const char* call : c.calls) MakeCalls(g, {call});
+    KnownPoints(c.known);
+    g.WhyText.clear();
+    PlanGameOrSlam(g, South);
+    EXPECT_EQ(Made(), c.call);
+    EXPECT_EQ(g.WhyText, c.why);
+    EXPECT_EQ(g.HandInfo(South).TacticsCount, 1);
+    EXPECT_EQ(g.IllegalCallsReplaced, 0);
+  }
+}
+
+TEST_F(Tactics, AResponderThatHasToldItsStoryOnlyPutsTheOpenerBack) {
+  // North opened 1 spade and showed hearts over South's 1 no trump; South shows no more than
+  // its answer did. With more spades than hearts it goes back to 2 spades, else it has no call.
+  struct Case {
+    const char* south;
+    const char* call;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"32.2.KJ432.QJ432", "2S",
+       "we have more in our partners first bid suit than his second and his first suit was not clubs, his last bid "
+       "was redouble, he needs out of this suit "},
+      {"2.32.KJ432.QJ432", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.south);
+    Deal(c.south, {"1S", "P", "1N", "P", "2H", "P"});
+    g.Responder = South;
+    g.HandInfo(South).ShownMin = g.HandInfo(South).Points - 1;
+    g.HandInfo(North).ShownMin = 10;  // 22 known points
+    g.HandInfo(North).ShownMax = 13;
+    g.WhyText.clear();
+    ChooseRebidLevel(g, South);
+    EXPECT_EQ(g.Bids(South, 2), *c.call ? testing::Call(c.call) : NoCall);
+    EXPECT_EQ(g.WhyText, c.why);
+    EXPECT_EQ(g.HandInfo(South).TacticsCount, 1);
+  }
 }
 
 TEST_F(Tactics, APartnerAtGameLeavesNoCall) {
