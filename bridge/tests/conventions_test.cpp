@@ -42,6 +42,8 @@ TEST_F(Conventions, WhichCallsAskForAces) {
       {South, {"1S", "P", "2S", "P"}, "4N", false},  // nobody has jumped
       {South, {"2C", "P", "2D", "P", "2S", "P", "3S", "P"}, "4N", true},  // a 2 club auction
       {South, {"1S", "P", "3S", "X"}, "4N", false},  // straight over the right-hand opponent's double
+      // over the left-hand opponent's double that the partner passed
+      {South, {"1S", "P", "3S", "P", "4S", "X", "P", "P"}, "4N", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.next);
@@ -54,6 +56,33 @@ TEST_F(Conventions, WhichCallsAskForAces) {
     g.Bids(g.SeatToAct, g.AuctionRound) = Call(c.next);
     const int bidder = g.SeatToAct;
     EXPECT_EQ(DetectAceAsk(g), c.asks ? bidder : 0);
+  }
+}
+
+TEST_F(Conventions, WhichFourClubsAskForAces) {
+  // South's 4 clubs, recorded as every call is: the jump marked and the club counted first.
+  struct Case {
+    int dealer;
+    std::vector<const char*> calls;
+    bool asks;
+  };
+  const Case cases[] = {
+      {North, {"1N", "P", "4C"}, true},                     // a jump after the partner's no trump
+      {North, {"1S", "P", "4C"}, true},                     // a jump by the opener's partner
+      {South, {"1S", "P", "2H", "P", "4C"}, false},         // the opener's jump, no trump unbid
+      {North, {"1N", "P", "2C", "P", "2S", "P", "4C"}, false},  // clubs bid before
+      {North, {"1N", "3D", "4C"}, false},                   // no jump
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.calls.size());
+    g = Game();
+    g.HumanSeat = 0;
+    testing::DealFrom(g, "S:AKQ2.KQ2.K32.A32 * * *", c.dealer);
+    g.Opener = c.dealer;
+    for (const char* call : c.calls) MakeCalls(g, {call});
+    ASSERT_EQ(CallAt(g, South, g.AuctionRound - (g.SeatToAct == South ? 1 : 0)), Call("4C"));
+    EXPECT_EQ(g.AceAsker, c.asks ? South : 0);
+    EXPECT_EQ(g.GerberAsker, c.asks ? South : 0);
   }
 }
 
