@@ -613,6 +613,13 @@ struct Game : Preferences {
   // Where the player files and the temporary games file live; empty means the user's data
   // folder of the program (tests and the self-play driver point it elsewhere).
   std::string DataFolder;
+  // The player dialog: its role (1 the player at start-up, 3 change players, 5 the opponent's
+  // skill; the AutoPlayer's skill while its menu item is checked), the player button chosen
+  // (0..11), whether it was cancelled, and the name being added.
+  int SwitchMode = 0;
+  int SelectedPlayerSlot = 0;
+  bool SwitchCancelled = false;
+  std::string NewPlayerName;
 };
 
 }  // namespace gin

@@ -224,15 +224,6 @@ void Main::FormLoad() {
 
 void Main::CheckPreviousExit() { table::CheckPreviousExit(*this); }
 
-void Main::ChangePlayers(int /*mode*/) {
-  gin::Game& g = game();
-  g.PlayerChangeInProgress = true;
-  g.PlayerName = "Player";
-  g.TableEffectLoaded = g.MatEffectLoaded = false;
-  gin::OpenPlayerScoreboard(g);
-  g.PlayerChangeInProgress = false;
-}
-
 void Main::LoadPreferences() { table::LoadPreferences(*this); }
 
 int Main::OfferAutoPlayerOnFirstRun() {

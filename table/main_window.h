@@ -70,8 +70,14 @@ class Main : public GinTable {
   // ---- routines of later parts that start-up reaches ----
   // The abnormal-exit check with its Safe Mode offer (table/preferences.h).
   virtual void CheckPreviousExit();
-  // The player at start-up: the factory player "Player", whose scoreboard is opened.
+  // Chooses the player (mode 1 at start-up: the last player when resuming, or the only one,
+  // else the "Select Player" dialog; mode 3 the "Change Players" dialog, with the save
+  // question) and opens that player's scoreboard (table/player_dialog.cpp).
   virtual void ChangePlayers(int mode);
+  // The player dialog, modal, in the role SwitchMode and the AutoPlayer's menu item give it;
+  // returns how it closed (QDialog::Accepted for OK).
+  virtual int ShowSwitchForm();
+  QPointer<QDialog> SwitchFormOpen;
   // The player's preferences from the settings store, applied (table/preferences.h).
   virtual void LoadPreferences();
   // The first-run offer of the AutoPlayer (button 2 "Autoplay"); nothing is offered while the
