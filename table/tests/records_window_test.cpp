@@ -183,6 +183,8 @@ TEST_F(RecordsWindow, HallOfFameAndLeagueTableReadEveryPlayerFile) {
   WriteAll(PlayerFile(), "2,1,120,85\r\n2,1,90,100\r\n-1,-1,-1,-10\r\n");
   WriteAll(fs::path(DataFolder()) / "ANN.GRS", "105,60\r\n120,120\r\n");
   WriteAll(fs::path(DataFolder()) / "bad name.grs", "500,0\r\n");
+  // Two players: the last one is resumed rather than asked for.
+  platform::SaveSetting("Gin Rummy", "Gin Rummy", "LastPlayer", "Player");
   Table t;
   t.w().FormLoad();
   WhileOpen<table::HallOfFameWindow>(t.w(), [&](table::HallOfFameWindow& h) {
