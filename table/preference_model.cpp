@@ -1276,7 +1276,8 @@ void TabChanged(GinTable& w, PreferenceModel& m, int tab, int previous) {
     g.PrefDeadwoodCounter = Checked(m, 33);
     RestoreStatusBar(w);
   }
-  if (tab == 3) m.Label16Text = m.cboCardSize.ListIndex == 0 ? "" : "(Cards may appear differently at actual size displayed)";
+  // Standard cards are shown at their actual size; the others are scaled.
+  if (tab == 3) m.Label16Text = m.cboCardSize.ListIndex == 1 ? "" : "(Cards may appear differently at actual size displayed)";
   m.DragNoteVisible = false;
   m.HelpContext = 2001 + tab;
 }
@@ -1347,24 +1348,15 @@ std::string QtFileFilter(const std::string& filter) {
 }
 
 std::string BrowseForFile(const std::string& kind, const std::string& filter, const std::string& current) {
-  // After an empty current, a cancelled dialog gives the name left from its last use.
-  static std::string lastName;
-  std::string start;
-  QString folder;
-  if (!current.empty() && FileExists(current)) {
-    start = current;
-    folder = QString::fromStdString(FolderOf(current));
-  } else if (!current.empty() && std::filesystem::is_directory(FolderOf(current))) {
-    folder = QString::fromStdString(FolderOf(current));
-  }
-  const std::string initial = current.empty() ? lastName : current;
-  const QString chosen = QFileDialog::getOpenFileName(
-      nullptr, QString::fromStdString(kind + " File Selection"),
-      start.empty() ? folder : QString::fromStdString(start), QString::fromStdString(QtFileFilter(filter)), nullptr,
-      QFileDialog::ReadOnly);
-  if (chosen.isEmpty()) return initial;
-  lastName = chosen.toStdString();
-  return lastName;
+  // The dialog starts on the current file when it exists, else in its folder when that exists.
+  QString start;
+  if (FileExists(current)) start = QString::fromStdString(current);
+  else if (!current.empty() && std::filesystem::is_directory(FolderOf(current))) start = QString::fromStdString(FolderOf(current));
+  const QString chosen =
+      QFileDialog::getOpenFileName(nullptr, QString::fromStdString(kind + " File Selection"), start,
+                                   QString::fromStdString(QtFileFilter(filter)), nullptr, QFileDialog::ReadOnly);
+  // Cancel keeps what there was.
+  return chosen.isEmpty() ? current : chosen.toStdString();
 }
 
 int OpenDocument(const std::string& path) {

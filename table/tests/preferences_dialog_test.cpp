@@ -54,6 +54,8 @@ TEST_F(PreferencesDialogTest, OpensForThePlayerAndRefusesMusicWithoutAFile) {
   EXPECT_FALSE(c.cmdApply->isEnabled());
   EXPECT_TRUE(c.optnum[4]->isVisible() || !c.SSTab1->currentIndex()) << "the music box is offered";
 
+  c.SSTab1->setCurrentIndex(3);
+  EXPECT_TRUE(c.Label16->text().isEmpty()) << "standard cards show at their actual size";
   c.SSTab1->setCurrentIndex(7);
   Find<QPushButton>(c, "Command17")->click();  // Clear
   EXPECT_EQ(c.txtMusicFileName->text().toStdString(), "[none]");
