@@ -2,14 +2,17 @@
 // wait marks, and the requests raised while the human's card is awaited.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "bridge/game/game.h"
 #include "bridge/game/hand_cycle.h"
+#include "bridge/game/selfplay.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
 #include "fixtures/deal_fixture.h"
+#include "fixtures/play_referee.h"
 #include "platform/runtime/clock.h"
 
 namespace bridge {
@@ -160,6 +163,44 @@ TEST(PlayInTheCycle, ARequestInsideTheHumansWaitPlaysNothingAndIsFollowed) {
     ASSERT_GT(table.cardSuggestions.size(), at);
     EXPECT_EQ(table.cardSuggestions[at], interrupted);
   }
+}
+
+// The common steps of following, over seeded hands: the last trick's cards and a seat's last card
+// of the led suit come with their own sentences, whatever the seat's side.
+TEST(PlayInTheCycle, TheLastCardAndTheLastOfTheLedSuitSayWhyTheyArePlayed) {
+  long lastOfSuit = 0;
+  RunSelfPlay(
+      300, 99,
+      [&](const Game&, const SelfPlayDeal& deal) {
+        if (deal.passedOut) return;
+        std::array<int, 53> owner{};
+        ASSERT_TRUE(testing::ReadDeal(deal.pbn, owner));
+        std::array<std::array<int, 5>, 5> held{};  // [seat][suit]
+        for (int card = 1; card <= Cards; ++card) ++held[owner[card]][GetSuitOfCard(card)];
+        const int declarer = deal.declarer;
+        int led = 0;
+        for (std::size_t i = 0; i < deal.cards.size(); ++i) {
+          const SelfPlayCard& c = deal.cards[i];
+          const bool lead = i % 4 == 0;
+          const int suit = GetSuitOfCard(c.card);
+          if (lead) led = suit;
+          const bool defender = c.seat != declarer && c.seat != GetPartnerSeat(declarer);
+          if (c.trick == 13 && lead && defender) {
+            EXPECT_EQ(c.text, "Lead our last card. ") << deal.pbn;
+          }
+          if (c.trick == 13 && !lead) {
+            EXPECT_EQ(c.text, "This is the last card. ") << deal.pbn;
+          }
+          if (c.trick < 13 && !lead && held[c.seat][led] == 1) {
+            EXPECT_EQ(c.text, "We must follow suit and this is the last card we have in the suit that was lead. ")
+                << deal.pbn << " trick " << c.trick;
+            ++lastOfSuit;
+          }
+          --held[c.seat][suit];
+        }
+      },
+      SelfPlayOptions{true});
+  EXPECT_GT(lastOfSuit, 300);
 }
 
 }  // namespace

@@ -182,5 +182,76 @@ TEST(DefensiveLead, TheWinnerOfTheSuitLedLastIsLedAgain) {
   EXPECT_EQ(pos.g.WhyText.substr(0, 31), "The last defensive lead was Hea");
 }
 
+// South declares four spades, East leads; South wins the first club and leads toward the dummy.
+constexpr const char* kToTheDummy = "S:AKQ2.762.A43.A32 876.KT94.876.987 J543.AQ5.K52.654 T9.J83.QJT9.KQJT";
+
+TEST(ThirdHand, TheDummyFinessesWithTheQueenOverASmallCard) {
+  PlayPosition pos;
+  pos.Start(kToTheDummy, South, {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("KC 4C 7C AC  2H 3H");
+  EXPECT_EQ(CardText(pos.Follow()), "QH");
+  EXPECT_TRUE(Contains(pos.g.WhyText, "We are on the offense in the third position. We have to follow suit, "))
+      << pos.g.WhyText;
+  EXPECT_TRUE(Contains(pos.g.WhyText, "and they are not adjacent. We have a finesse, take it. ")) << pos.g.WhyText;
+}
+
+TEST(Defenders, FourthHandWinsCheaplyOrLeavesThePartnersTrick) {
+  struct Case {
+    const char* cards;
+    const char* card;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"KC 4C 7C AC  2H 3H QH", "KH", "We are on the defense, in position 4 and our partners is not taking this trick. "
+                                      "We are not out and we can take this trick."},
+      {"KC 4C 7C AC  2H JH 5H", "4H", "We are on the defense, in position 4 and our partners is taking this trick. "},
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start(kToTheDummy, South, {"1S", "P", "4S", "P", "P", "P"});
+    pos.Replay(c.cards);
+    EXPECT_EQ(CardText(pos.Follow()), c.card) << c.cards;
+    EXPECT_EQ(pos.g.WhyText, c.why);
+  }
+}
+
+TEST(Defenders, SecondHandKeepsTheTrumpAceWhenTrumpsAreLed) {
+  PlayPosition pos;
+  pos.Start("S:KQJ2.762.A43.A32 876.KT94.876.987 T543.AQ5.K52.654 A9.J83.QJT9.KQJT", South,
+            {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("KC 4C 7C AC  2S");
+  EXPECT_EQ(CardText(pos.Follow()), "9S");
+  EXPECT_EQ(pos.g.WhyText,
+            "We are on the defense, in position 2. The suit lead is trump, our ace will always be good, so go low maybe "
+            "our partner has a high one. ");
+}
+
+// West declares; the dummy, second to play to South's heart, has the ace while West is void.
+// Whether the declarer's partner should win to lead trumps at once reads the declaring side's
+// tricks, whichever side that is.
+TEST(SecondHand, TheTrumpLeadHandIsWantedOnLeadBeforeTheDeclaringSideHasATrick) {
+  struct Case {
+    int northSouth, eastWest;  // tricks taken
+    bool wanted;
+  };
+  const Case cases[] = {{0, 0, true}, {1, 0, true}, {0, 1, false}};
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start("S:T86.J9742.J97.QT AKQ2.-.A432.A5432 97.KT863.QT8.KJ9 J543.AQ5.K65.876", West,
+              {"1S", "P", "4S", "P", "P", "P"});
+    ASSERT_EQ(pos.g.Declarer, West);
+    pos.Replay("2H");
+    pos.g.TrumpLeadHand = West;
+    pos.g.Tricks(1) = c.northSouth;
+    pos.g.Tricks(2) = c.eastWest;
+    pos.Follow();
+    const std::string why = pos.g.WhyText;
+    EXPECT_TRUE(Contains(why, "Our partner cant follow suit, but he has trump, our highest is higher than the highest out, "))
+        << why;
+    EXPECT_EQ(Contains(why, "but we want him to lead, so we want him to take this trick. "), c.wanted) << why;
+    EXPECT_EQ(Contains(why, "so we want to take this trick if we can. "), !c.wanted) << why;
+  }
+}
+
 }  // namespace
 }  // namespace bridge
