@@ -134,7 +134,7 @@ void RunAuction(Game& g) {
   g.ops->LetEventsRun();
   if (!ValidSeat(g.SeatToAct)) g.SeatToAct = ValidSeat(g.Dealer) ? g.Dealer : South;
   do {
-    if (g.Quitting) break;
+    if (g.Quitting || g.RestartRequest == RestartNewDeal) break;
     if (g.HumanSeat != 0) WaitHundredths(g, g.PauseAfterBid);
     const int partner = GetPartnerSeat(g.SeatToAct);
     if (g.Opener == 0 || g.Opener == g.SeatToAct)
@@ -200,6 +200,8 @@ void Bid2Screen(Game& g, int player) {
       g.RestartRequest = 0;
       return;
     }
+    // The hand is being abandoned (or the program closes): the call is not made.
+    if (g.RestartRequest == RestartNewDeal || g.Quitting) return;
     ExplainBidPoints(g);
     if (GetFirstRealBid(g, g.HumanSeat) < 1) {
       if (g.Opener == g.HumanSeat) g.Opener = 0;

@@ -263,6 +263,11 @@ struct Game : ProgramSettings {
   bool TakeBackBusy = false;
   bool RightClickOnBid = false;
   int RebidDepth = 0;
+  bool ChangeCardBack = false;  // the right button was pressed on the deck
+  // Honours written at the dummy's turning up, until the hand is scored: the side, and its
+  // above-the-line caption before them.
+  int HonoursSide = 0;
+  std::string HonoursCaptionBefore;
 };
 
 // The first broken invariant of the state, or an empty text: every dealt card has one owner

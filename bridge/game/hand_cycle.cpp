@@ -127,7 +127,9 @@ void ResetGameState(Game& g) {
 
 void ResetForm(Game& g) {
   ResetGameState(g);
+  g.ops->ClearTableForNewHand();
   if (!g.SeatVisible(South)) g.SeatVisible(South) = true;
+  g.ops->ResetTableForm();
 }
 
 void ApplySavedOptions(Game& g) {

@@ -1,7 +1,9 @@
 #include "bridge/game/settings.h"
 
+
 #include <array>
 #include <climits>
+#include <filesystem>
 #include <vector>
 
 #include "bridge/game/game.h"
@@ -144,13 +146,30 @@ bool ReadIniFile(Game& g) {
 
 bool WriteIniFile(Game& g) { return platform::WriteFileWhole(SettingsFilePath(g), SettingsFileText(g)); }
 
+std::string KeepDamagedSettingsFile(const Game& g) {
+  const std::string path = SettingsFilePath(g);
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return {};
+  for (int n = 0; n < 100; ++n) {
+    const std::string aside = path + ".damaged" + (n == 0 ? std::string() : "." + std::to_string(n));
+    if (std::filesystem::exists(aside, ec)) continue;
+    std::filesystem::rename(path, aside, ec);
+    return ec ? std::string() : aside;
+  }
+  return {};
+}
+
 void LoadIniFile(Game& g) {
   if (!platform::FileExists(SettingsFilePath(g))) InitDefaultSettings(g);
   if (ReadIniFile(g)) return;
+  // The user's file is kept aside before the values in use replace it.
+  const std::string aside = KeepDamagedSettingsFile(g);
   WriteIniFile(g);
-  g.ops->ShowMessage(
+  std::string message =
       "The settings file kelv.ini could not be read in full. The settings it did not hold are back at their "
-      "first-run values, and the file has been written again.");
+      "first-run values, and the file has been written again.";
+  if (!aside.empty()) message += "\r\nThe old file was kept as " + aside + ".";
+  g.ops->ShowMessage(message);
 }
 
 }  // namespace bridge

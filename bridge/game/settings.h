@@ -27,5 +27,8 @@ bool WriteIniFile(Game& g);
 // Start-up: writes the first-run file when there is none, reads it, and when it was damaged
 // writes it again with the values in use and says so once in the message box.
 void LoadIniFile(Game& g);
+// Renames a settings file that could not be read to the first free "kelv.ini.damaged" (then
+// ".damaged.1" ...) beside it; returns the new name, or empty when it could not be moved.
+std::string KeepDamagedSettingsFile(const Game& g);
 
 }  // namespace bridge

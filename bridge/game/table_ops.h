@@ -105,6 +105,19 @@ class TableOps {
   // A seat's call as its chooser formed it, before the checks that may record it as a pass
   // (WhyText holds the chooser's reasons).
   virtual void CallFormed(int /*seat*/, int /*code*/) {}
+  // The table's own reset for a new hand (contract, pictures, calls, tricks, seat names).
+  virtual void ResetTableForm() {}
+  // Empty every call on the table and in the bids table (a rebid replays the auction).
+  virtual void ClearCalls() {}
+  // Show the honours of holder's hand face up with the prompt and wait for "Continue".
+  virtual void ShowHonours(Game& /*g*/, int /*holder*/, const ContinuePrompt& /*prompt*/) {}
+  // The card back changed: draw the deck again.
+  virtual void DrawDeck() {}
+  // Put the keyboard focus on a bid button (its index; Enter then makes that call).
+  virtual void FocusBidButton(int /*index*/) {}
+  // Show the suggested card HumanCard raised out of its row (true), or put the rows back on
+  // their lines (false).
+  virtual void SetPointer(bool /*raise*/) {}
 };
 
 class SilentTableOps final : public TableOps {};
@@ -192,6 +205,14 @@ class RecordingTableOps : public TableOps {
   }
   void ShowContract() override { Record("ShowContract"); }
   void ShowCardsPlayed() override { Record("ShowCardsPlayed"); }
+  void ResetTableForm() override { Record("ResetTableForm"); }
+  void ClearCalls() override { Record("ClearCalls"); }
+  void ShowHonours(Game& /*g*/, int holder, const ContinuePrompt& prompt) override {
+    Record("ShowHonours(" + N(holder) + "," + prompt.Caption + ")");
+  }
+  void DrawDeck() override { Record("DrawDeck"); }
+  void FocusBidButton(int index) override { Record("FocusBidButton(" + N(index) + ")"); }
+  void SetPointer(bool raise) override { Record(raise ? "SetPointer(raise)" : "SetPointer(lower)"); }
 
   std::deque<bool> yesNoAnswers;  // front first; No when empty (a closed box)
   std::vector<std::string> questions;

@@ -117,7 +117,7 @@ void WaitHundredths(Game& g, int n) {
     end -= kDay;
     beforeMidnight = true;
   }
-  while (!g.Quitting) {
+  while (!g.Quitting && g.RestartRequest != RestartNewDeal) {
     const double now = g.clock->SecondsSinceMidnight() * 100.0;
     double remaining;
     if (beforeMidnight) {

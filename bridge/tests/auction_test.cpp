@@ -207,6 +207,7 @@ TEST_F(Auction, TheRecordRunsOutAfterSevenRounds) {
 }
 
 TEST_F(Auction, TheLoopEndsWhereTheRulesSay) {
+  ops.calls.clear();  // the deal's own table calls
   RunAuction(g);
   EXPECT_EQ(AuctionCalls(g).size(), 4u);  // the dealer opens, three passes
   EXPECT_EQ(g.AuctionRound, 2);

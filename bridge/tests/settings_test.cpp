@@ -135,6 +135,21 @@ TEST_F(SettingsFile, AFileThatCannotBeReadGivesTheFirstRunValues) {
   EXPECT_TRUE(ops.messages.empty());
 }
 
+TEST_F(SettingsFile, AFileThatCannotBeReadIsKeptAsideBeforeItIsWrittenAgain) {
+  WriteText("hello\r\nworld");
+  LoadIniFile(g);
+  std::ifstream kept(Path() + ".damaged", std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "hello\r\nworld");
+  ASSERT_EQ(ops.messages.size(), 1u);
+  EXPECT_NE(ops.messages[0].find("The old file was kept as " + Path() + ".damaged."), std::string::npos);
+  EXPECT_EQ(FileText(), kFirstRun);
+  // A second damaged file finds the first one's name taken.
+  WriteText("again");
+  LoadIniFile(g);
+  EXPECT_TRUE(fs::exists(Path() + ".damaged.1"));
+  EXPECT_EQ(FileText(), kFirstRun);
+}
+
 TEST_F(SettingsFile, AShortFileKeepsWhatItHas) {
   std::string text = WithRecord(16, "1,3,4,0");
   text = text.substr(0, text.find("#TRUE#,#FALSE#,#FALSE#,#FALSE#"));  // records 1 to 16 only
