@@ -48,7 +48,10 @@ PointRect HandSlot(TableLayout layout, int seat, int slot) {
   }
 }
 
-PointRect Deck(TableLayout layout) { return Max(layout) ? Card(layout, 283.5, 262.5) : Card(layout, 156, 125); }
+// The deck is a whole card in both layouts: it is what the player clicks to deal.
+PointRect Deck(TableLayout layout) {
+  return {Max(layout) ? 283.5 : 156.0, Max(layout) ? 262.5 : 125.0, CardWidthPt, CardHeightPt};
+}
 
 PointRect TrickCard(TableLayout layout, int seat) {
   if (Max(layout)) {

@@ -1,0 +1,240 @@
+#include "bridge/ui/record_windows.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+#include "bridge/game/game.h"
+#include "bridge/play/cards.h"
+#include "platform/runtime/conventions.h"
+
+namespace bridge::ui {
+
+namespace {
+
+QLabel* Cell(QWidget* parent, const QString& name, int width) {
+  auto* l = new QLabel(parent);
+  l->setObjectName(name);
+  l->setMinimumWidth(width);
+  l->setAutoFillBackground(true);
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, Qt::white);
+  l->setPalette(pal);
+  return l;
+}
+
+const char* const SeatLetters[] = {"S", "E", "N", "W"};
+
+}  // namespace
+
+FormAllBidsTable::FormAllBidsTable(Game& g, QWidget* parent) : QWidget(parent), g_(g) {
+  setObjectName("FormAllBidsTable");
+  setWindowTitle("Bids Made");
+  auto* grid = new QGridLayout(this);
+  grid->setSpacing(1);
+  grid->setContentsMargins(3, 3, 3, 3);
+  for (int seat = 1; seat <= 4; ++seat) grid->addWidget(new QLabel(SeatLetters[seat - 1], this), 0, seat - 1, Qt::AlignCenter);
+  for (int cell = 1; cell <= 32; ++cell) {
+    QLabel* l = Cell(this, QString("labelTableofBids(%1)").arg(cell), 34);
+    grid->addWidget(l, (cell - 1) / 4 + 1, (cell - 1) % 4);
+    labelTableofBids[static_cast<std::size_t>(cell)] = l;
+  }
+}
+
+int FormAllBidsTable::CellFor(const Game& g) {
+  const int s = g.SeatToAct, r = g.AuctionRound;
+  return s < g.Dealer ? s + 4 * r : s + 4 * (r - 1);
+}
+
+QString FormAllBidsTable::CallText(int suit, int number) {
+  if (suit == 0) return number == 0 ? "  P" : number == 1 ? "  D" : "  R";
+  static const char* const letters = "CDHSN";
+  return " " + QString::fromStdString(platform::Str(number)) + QChar(letters[(suit - 1) % 5]);
+}
+
+void FormAllBidsTable::updatetable(int suit, int number) {
+  const int cell = CellFor(g_);
+  if (cell < 1 || cell > 32) throw std::out_of_range("bids table cell " + std::to_string(cell));
+  QLabel* l = labelTableofBids[static_cast<std::size_t>(cell)];
+  l->setText(CallText(suit, number));
+  l->repaint();
+}
+
+void FormAllBidsTable::Clear() {
+  for (int cell = 1; cell <= 32; ++cell) labelTableofBids[static_cast<std::size_t>(cell)]->clear();
+}
+
+FormCardsPlayed::FormCardsPlayed(QWidget* parent) : QWidget(parent) {
+  setObjectName("FormCardsPlayed");
+  setWindowTitle("Played");
+  auto* grid = new QGridLayout(this);
+  grid->setSpacing(1);
+  grid->setContentsMargins(3, 3, 3, 3);
+  for (int seat = 1; seat <= 4; ++seat) grid->addWidget(new QLabel(SeatLetters[seat - 1], this), 0, seat - 1, Qt::AlignCenter);
+  for (int cell = 1; cell <= 52; ++cell) {
+    QLabel* l = Cell(this, QString("labelTrickTable(%1)").arg(cell), 30);
+    l->hide();
+    l->setEnabled(false);
+    grid->addWidget(l, (cell - 1) / 4 + 1, (cell - 1) % 4);
+    labelTrickTable[static_cast<std::size_t>(cell)] = l;
+  }
+}
+
+void FormCardsPlayed::ShowCard(int cell, int card) {
+  if (cell < 1 || cell > 52) return;
+  QLabel* l = labelTrickTable[static_cast<std::size_t>(cell)];
+  l->setText(QString::fromStdString(FormatCardShort(card)));
+  l->show();
+  l->repaint();
+}
+
+void FormCardsPlayed::MarkWinner(int cell) {
+  if (cell < 1 || cell > 52) return;
+  QLabel* l = labelTrickTable[static_cast<std::size_t>(cell)];
+  QPalette pal = l->palette();
+  pal.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
+  l->setPalette(pal);
+}
+
+void FormCardsPlayed::Clear() {
+  for (int cell = 1; cell <= 52; ++cell) {
+    QLabel* l = labelTrickTable[static_cast<std::size_t>(cell)];
+    l->clear();
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    l->setPalette(pal);
+  }
+}
+
+FormScore::FormScore(QWidget* parent) : QWidget(parent) {
+  setObjectName("FormScore");
+  setWindowTitle("US  THEM");
+  setFixedSize(130, 150);
+  auto label = [this](const QString& name, int x, int y) {
+    auto* l = new QLabel(this);
+    l->setObjectName(name);
+    l->setGeometry(x, y, 55, 18);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+  };
+  for (int side = 1; side <= 2; ++side) {
+    LabelAbovetheLine[static_cast<std::size_t>(side)] = label(QString("LabelAbovetheLine(%1)").arg(side), 5 + 62 * (side - 1), 8);
+    for (int game = 1; game <= 3; ++game) {
+      const int index = 2 * (game - 1) + side;
+      LabelGame[static_cast<std::size_t>(index)] = label(QString("LabelGame(%1)").arg(index), 5 + 62 * (side - 1), 36 + 26 * (game - 1));
+    }
+    LabelRubberScore[static_cast<std::size_t>(side)] = label(QString("LabelRubberScore(%1)").arg(side), 5 + 62 * (side - 1), 122);
+  }
+}
+
+void FormScore::ShowCard(const ScoreCard& card) {
+  for (int side = 1; side <= 2; ++side) {
+    LabelAbovetheLine[static_cast<std::size_t>(side)]->setText(QString::fromStdString(card.LabelAbovetheLine(side)));
+    LabelRubberScore[static_cast<std::size_t>(side)]->setText(QString::fromStdString(card.LabelRubberScore(side)));
+  }
+  for (int i = 1; i <= 6; ++i) LabelGame[static_cast<std::size_t>(i)]->setText(QString::fromStdString(card.LabelGame(i)));
+}
+
+void FormScore::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), Qt::white);
+  p.setPen(QPen(Qt::black, 3));
+  p.drawLine(0, 30, width(), 30);  // the line under the points above the line
+  p.setPen(QPen(Qt::black, 1));
+  p.drawLine(0, 58, width(), 58);
+  p.drawLine(0, 84, width(), 84);
+  p.drawLine(0, 114, width(), 114);
+  p.drawLine(width() / 2, 0, width() / 2, 114);
+}
+
+FormWhy::FormWhy(QWidget* parent) : QWidget(parent) {
+  setObjectName("FormWhy");
+  setWindowTitle("Why Would I play that");
+  auto* box = new QVBoxLayout(this);
+  auto* options = new QHBoxLayout;
+  OptionWhat = new QRadioButton("What", this);
+  OptionWhat->setObjectName("OptionWhat");
+  OptionWhy = new QRadioButton("Why", this);
+  OptionWhy->setObjectName("OptionWhy");
+  OptionWhy->setChecked(true);
+  options->addWidget(OptionWhat);
+  options->addWidget(OptionWhy);
+  box->addLayout(options);
+  TextWhy = new QPlainTextEdit(this);
+  TextWhy->setObjectName("TextWhy");
+  TextWhy->setReadOnly(true);
+  box->addWidget(TextWhy);
+  resize(2445 / 15 * 2, 2900 / 15);
+}
+
+FormContinue::FormContinue(QWidget* parent) : QDialog(parent) {
+  setObjectName("FormContinue");
+  setModal(false);
+  auto* grid = new QGridLayout(this);
+  LabelBid = new QLabel(this);
+  LabelMaking = new QLabel(this);
+  LabelScoreBid = new QLabel(this);
+  LabelScoreMade = new QLabel(this);
+  LabelBid->setObjectName("LabelBid");
+  LabelMaking->setObjectName("LabelMaking");
+  LabelScoreBid->setObjectName("LabelScoreBid");
+  LabelScoreMade->setObjectName("LabelScoreMade");
+  grid->addWidget(LabelBid, 0, 0);
+  grid->addWidget(LabelScoreBid, 0, 1);
+  grid->addWidget(LabelMaking, 1, 0);
+  grid->addWidget(LabelScoreMade, 1, 1);
+  ComWaitForYou = new QPushButton("Continue", this);
+  ComWaitForYou->setObjectName("ComWaitForYou");
+  ComWaitForYou->setDefault(true);
+  grid->addWidget(ComWaitForYou, 2, 0, 1, 2);
+  connect(ComWaitForYou, &QPushButton::clicked, this, [this] { Continue(); });
+  Restore();
+}
+
+void FormContinue::ApplyPrompt(const ContinuePrompt& prompt) {
+  setWindowTitle(QString::fromStdString(prompt.Caption));
+  const bool rows = prompt.HeightTwips > 1000;
+  for (QLabel* l : {LabelBid, LabelMaking, LabelScoreBid, LabelScoreMade}) l->setVisible(rows);
+  LabelBid->setText(QString::fromStdString(prompt.LabelBid));
+  LabelMaking->setText(QString::fromStdString(prompt.LabelMaking));
+  LabelScoreBid->setText(QString::fromStdString(prompt.LabelScoreBid));
+  LabelScoreMade->setText(QString::fromStdString(prompt.LabelScoreMade));
+  setFixedSize(2400 / 15, prompt.HeightTwips / 15);
+}
+
+void FormContinue::ShowPrompt(const ContinuePrompt& prompt) {
+  ApplyPrompt(prompt);
+  activated_ = false;
+  show();
+  raise();
+  activateWindow();
+  ComWaitForYou->setFocus();
+}
+
+void FormContinue::Restore() {
+  hide();
+  ApplyPrompt(ContinuePrompt{});
+}
+
+void FormContinue::Continue() {
+  const bool wasShown = isVisible();
+  hide();
+  if (wasShown && onContinue) onContinue();
+}
+
+void FormContinue::closeEvent(QCloseEvent* event) {
+  event->ignore();
+  Continue();
+}
+
+void FormContinue::reject() { Continue(); }
+
+bool FormContinue::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) activated_ = true;
+  if (event->type() == QEvent::WindowDeactivate && activated_ && isVisible()) Continue();
+  return QDialog::event(event);
+}
+
+}  // namespace bridge::ui

@@ -1,0 +1,97 @@
+// The floating windows beside the table: the bids table FormAllBidsTable ("Bids Made"), the
+// cards-played table FormCardsPlayed ("Played"), the score card FormScore ("US  THEM"), the
+// explanation window FormWhy ("Why Would I play that"), each an MDI child of the main window,
+// and the pause window FormContinue, a window of its own kept in front of the main window.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+#include <functional>
+
+#include "bridge/game/score_card.h"
+
+namespace bridge {
+
+struct Game;
+
+namespace ui {
+
+class FormAllBidsTable : public QWidget {
+ public:
+  explicit FormAllBidsTable(Game& g, QWidget* parent = nullptr);
+  // Writes the call just made into its cell: the seat to act's column, the row of its round.
+  // A cell outside the table is a failure of the hand.
+  void updatetable(int suit, int number);
+  // The cell updatetable writes for the seat to act now (1..32, or outside when the record is).
+  static int CellFor(const Game& g);
+  static QString CallText(int suit, int number);
+  void Clear();
+  std::array<QLabel*, 33> labelTableofBids{};  // [1..32]
+
+ private:
+  Game& g_;
+};
+
+class FormCardsPlayed : public QWidget {
+ public:
+  explicit FormCardsPlayed(QWidget* parent = nullptr);
+  void ShowCard(int cell, int card);
+  void MarkWinner(int cell);
+  void Clear();
+  std::array<QLabel*, 53> labelTrickTable{};  // [1..52]
+};
+
+class FormScore : public QWidget {
+ public:
+  explicit FormScore(QWidget* parent = nullptr);
+  // Shows the card's ten captions.
+  void ShowCard(const ScoreCard& card);
+  std::array<QLabel*, 3> LabelAbovetheLine{};  // [1..2]
+  std::array<QLabel*, 7> LabelGame{};          // [1..6]
+  std::array<QLabel*, 3> LabelRubberScore{};   // [1..2]
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+};
+
+class FormWhy : public QWidget {
+ public:
+  explicit FormWhy(QWidget* parent = nullptr);
+  QRadioButton* OptionWhat;
+  QRadioButton* OptionWhy;
+  QPlainTextEdit* TextWhy;
+};
+
+// "Continue": every way the window closes (its button, the close box, Esc, losing the focus)
+// ends the wait as the button does; Enter and Space press the button.
+class FormContinue : public QDialog {
+ public:
+  explicit FormContinue(QWidget* parent = nullptr);
+  void ShowPrompt(const ContinuePrompt& prompt);
+  // Back to the plain prompt, hidden.
+  void Restore();
+  std::function<void()> onContinue;
+  QPushButton* ComWaitForYou;
+  QLabel* LabelBid;
+  QLabel* LabelMaking;
+  QLabel* LabelScoreBid;
+  QLabel* LabelScoreMade;
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+  bool event(QEvent* event) override;
+
+ private:
+  void Continue();
+  void ApplyPrompt(const ContinuePrompt& prompt);
+  bool activated_ = false;
+};
+
+}  // namespace ui
+}  // namespace bridge
