@@ -5,7 +5,8 @@
 #include "bridge/bidding/auction.h"
 #include "bridge/bidding/explain.h"
 #include "bridge/bidding/opener.h"
-#include "bridge/bidding/placeholders.h"
+#include "bridge/bidding/overcall.h"
+#include "bridge/bidding/responder.h"
 #include "bridge/game/deal_cycle.h"
 #include "bridge/game/game.h"
 #include "bridge/game/table_ops.h"
@@ -31,11 +32,11 @@ void ChooseCallByRole(Game& g) {
   if (g.Opener == 0 || g.Opener == seat)
     ChooseOpenerBid(g);
   else if (partner == g.Overcaller || g.Advancer == seat)
-    ChooseAdvancerBidPlaceholder(g);
+    ChooseAdvancerBid(g);
   else if (partner == g.Opener || g.Responder == seat)
-    ChooseResponderBidPlaceholder(g);
+    ChooseResponderBid(g);
   else
-    ChooseOvercallOrDoublePlaceholder(g);
+    ChooseOvercallOrDouble(g);
 }
 
 // The role South's own call gives it while the computer replays the auction for everyone.
@@ -123,11 +124,11 @@ void Rebid(Game& g) {
   if (g.Opener == human)
     ChooseOpenerBid(g);
   else if (g.Responder == human)
-    ChooseResponderBidPlaceholder(g);
+    ChooseResponderBid(g);
   else if (g.Overcaller == human)
-    ChooseOvercallOrDoublePlaceholder(g);
+    ChooseOvercallOrDouble(g);
   else if (g.Advancer == human)
-    ChooseAdvancerBidPlaceholder(g);
+    ChooseAdvancerBid(g);
   else
     ChooseCallByRole(g);
   const int depth = g.RebidDepth--;
