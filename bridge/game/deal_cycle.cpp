@@ -5,6 +5,7 @@
 #include "bridge/bidding/auction.h"
 #include "bridge/game/game.h"
 #include "bridge/game/hand_cycle.h"
+#include "bridge/play/table.h"
 #include "bridge/game/play_cycle.h"
 #include "bridge/game/score_card.h"
 #include "bridge/game/table_ops.h"
@@ -60,6 +61,12 @@ HandEnd OneHand(Game& g) {
   g.ops->BeginHand();
   // 5.
   NewDeal(g);
+  if (g.RedealForTakeBack) {
+    // The take-back's repeat of the deal is over: the options are as their menu marks show.
+    g.RedealForTakeBack = false;
+    g.SameDealer = g.MenuSameDealer;
+    g.SameHand = g.MenuSameHand;
+  }
   g.ops->HandDealt();
   // 6.
   RunAuction(g);
@@ -69,10 +76,31 @@ HandEnd OneHand(Game& g) {
   if (TakeNewDealRequest(g)) return HandEnd::Again;
   // 8. Passed out (or cut off): a new hand, nothing scored.
   if (g.PassCount == 4) return HandEnd::Again;
-  // The card play joins the cycle here; until it does, the hand ends with its contract shown.
-  ShowPlayStarting(g);
-  g.ops->ShowContract();
-  return HandEnd::Scored;
+  // 9-11. The play; the first-trick take-back abandons the hand and deals the same cards again.
+  g.PlayInProgress = true;
+  g.ops->BeginPlay();
+  DoneBidding(g);
+  g.ops->EndPlay();
+  if (TakeNewDealRequest(g)) {
+    g.PlayInProgress = false;
+    return HandEnd::Again;
+  }
+  if (g.RestartRequest == RestartAbandon) {
+    g.RestartRequest = 0;
+    g.PlayInProgress = false;
+    WithdrawHonours(g);
+    return HandEnd::Again;
+  }
+  g.RestartRequest = 0;  // a take-back raised after the last card counts for nothing
+  if (g.Quitting) return HandEnd::Scored;
+  // 12.
+  g.PlayInProgress = false;
+  g.ScoringInProgress = true;
+  ScoreHand(g);
+  g.ScoringInProgress = false;
+  KeepHonours(g);
+  if (TakeNewDealRequest(g)) return HandEnd::Again;
+  return g.DealAfterScoring && !g.Quitting ? HandEnd::Again : HandEnd::Scored;
 }
 
 }  // namespace
@@ -100,6 +128,7 @@ void MenuDeal_Click(Game& g) {
       end = HandEnd::Again;
     }
     if (end == HandEnd::Scored) break;
+    g.DealAfterScoring = false;
   }
   g.BiddingInProgress = false;
   g.PlayInProgress = false;

@@ -263,7 +263,8 @@ struct Game : ProgramSettings {
   bool TakeBackBusy = false;
   bool RightClickOnBid = false;
   int RebidDepth = 0;
-  bool ChangeCardBack = false;  // the right button was pressed on the deck
+  bool ChangeCardBack = false;
+  bool RedealForTakeBack = false;  // the first-trick take-back set Same Dealer and Same Hand  // the right button was pressed on the deck
   // Honours written at the dummy's turning up, until the hand is scored: the side, and its
   // above-the-line caption before them.
   int HonoursSide = 0;

@@ -12,6 +12,7 @@
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
 #include "bridge/play/finders.h"
+#include "bridge/play/table.h"
 
 namespace bridge {
 
@@ -230,6 +231,107 @@ void CardsClick(Game& g, int index) {
   g.HumanCard = card;
   g.AwaitingHumanCard = false;
   g.ops->SetPointer(false);
+}
+
+namespace {
+
+// A card goes back into its seat's hand at slot (before the card is re-sorted): it is no longer
+// played or shown out, and the seats that learnt of it by its play forget it, except that the
+// dummy's cards and the declarer's stay known to all and the dummy remembers every card.
+void ReturnCard(Game& g, int seat, int trick, int slot) {
+  const int card = g.PlayedCards(seat, trick);
+  if (card == 0) return;
+  const int suit = GetSuitOfCard(card);
+  const int rank = GetRankOfCard(card);
+  g.CardPlayed(card) = false;
+  g.SuitInfo(seat, suit).ShownOut = 0;
+  ++g.SuitInfo(seat, suit).Length;
+  if (seat != g.Dummy && seat != g.Declarer)
+    for (int viewer = 1; viewer <= Seats; ++viewer)
+      if (viewer != seat && viewer != g.Dummy) g.Seen(viewer, suit, rank) = false;
+  if (slot >= 1 && slot <= HandSize) g.Hands(seat, slot) = card;
+  g.PlayedCards(seat, trick) = 0;
+  if (g.CurrentTrickCards(seat) == card) g.CurrentTrickCards(seat) = 0;
+}
+
+constexpr int CrossRuffPlan = -1;
+
+}  // namespace
+
+void ComRewindClick(Game& g) {
+  if (!g.AwaitingHumanCard || g.HumanSeat == 0) return;
+  if (g.TrickNumber == 0) {
+    // The same deal again, dealt by the same dealer; the options return to their menu marks
+    // once it is dealt.
+    g.SameDealer = true;
+    g.SameHand = true;
+    g.RedealForTakeBack = true;
+    g.AwaitingHumanCard = false;
+    g.ops->SetPointer(false);
+    if (g.RestartRequest != RestartNewDeal) g.RestartRequest = RestartAbandon;
+    return;
+  }
+  if (g.TakeBackBusy) return;
+  g.TakeBackBusy = true;
+  const int k = g.TrickNumber;
+  // The unfinished trick, then the last completed one.
+  for (int seat = 1; seat <= Seats; ++seat)
+    if (g.CurrentTrickCards(seat) != 0) ReturnCard(g, seat, k + 1, HandSize - k);
+  for (int seat = 1; seat <= Seats; ++seat) {
+    ReturnCard(g, seat, k, HandSize + 1 - k);
+    // Card play records a first discard from the card played: one of these tricks' is undone.
+    HandRecord& h = g.HandInfo(seat);
+    if (h.FirstDiscardTrick >= k - 1) {
+      h.FirstDiscardSuit = 0;
+      h.FirstDiscardTrick = 0;
+    }
+  }
+  const int winner = g.TrickWinners(k);
+  g.TrickWinners(k) = 0;
+  if (winner >= 1 && winner <= Seats && g.Tricks(SideOfSeat(winner)) > 0) --g.Tricks(SideOfSeat(winner));
+  g.TrickNumber = k - 1;
+  g.TricksLeft = HandSize - g.TrickNumber;
+  for (int t = g.TrickNumber + 1; t <= HandSize; ++t) g.TrickLeaders(t) = 0;
+  if (g.TrickNumber > 0) {
+    g.CurrentPlan = g.PlanByTrick(g.TrickNumber);
+    if (g.CurrentPlan == CrossRuffPlan) g.NoMoreFinesses = 0;
+  }
+  g.TrickTrumped = false;
+  g.WinningCard = 0;
+  g.LedSuit = 0;
+  g.SeeToTheEnd = 0;
+  if (g.TrumpLeadHand < 0) {
+    // The trump-leading hand is marked once it has led; a lead taken back unmarks it.
+    bool led = false;
+    for (int t = 1; t <= g.TrickNumber; ++t) led = led || g.TrickLeaders(t) == -g.TrumpLeadHand;
+    if (!led) g.TrumpLeadHand = -g.TrumpLeadHand;
+  }
+  g.ops->SetPointer(false);
+  int request;
+  if (g.TrickNumber == 0) {
+    g.TrickLeader = GetRelativeSeat(g.Dummy, -1);
+    request = RestartReplay;
+  } else {
+    g.TrickLeader = g.TrickWinners(g.TrickNumber);
+    g.TrickComplete = true;
+    request = RestartNextLead;
+  }
+  if (g.RestartRequest != RestartNewDeal) g.RestartRequest = request;
+  g.DefenseLedSuit = 0;
+  for (int t = 2; t <= g.TrickNumber; ++t) {
+    const int w = g.TrickWinners(t);
+    if (w >= 1 && w <= Seats && g.HandInfo(w).DeclaringSide == 0)
+      g.DefenseLedSuit = GetSuitOfCard(g.PlayedCards(w, t - 1));
+  }
+  if (g.DefenseLedSuit == 0 && g.TrickNumber >= 1) {
+    const int opener = g.TrickLeaders(1);
+    if (opener >= 1 && opener <= Seats) g.DefenseLedSuit = GetSuitOfCard(g.PlayedCards(opener, 1));
+  }
+  g.SeatToAct = g.TrickLeader;
+  g.ops->ShowTakeBack();
+  SortHands(g);
+  g.AwaitingHumanCard = false;
+  g.TakeBackBusy = false;
 }
 
 void CardsRightPress(Game& g, int index) {

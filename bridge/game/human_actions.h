@@ -38,6 +38,11 @@ void CardsRightPress(Game& g, int index);
 // Enter during the play: plays the suggested card when "Show Computer Play" is checked.
 void EnterKeyDuringPlay(Game& g);
 
+// "OOP'S !!" while the human's card is awaited: during the first trick the hand is abandoned
+// and the same cards are dealt again by the same dealer; later, the unfinished trick and the
+// last completed one go back into the hands and that trick's leader leads again.
+void ComRewindClick(Game& g);
+
 // The seat whose row the human may click now, or 0.
 int HumanRowSeat(const Game& g);
 

@@ -19,13 +19,6 @@ int HonoursHeld(const Game& g, int seat) {
 
 }  // namespace
 
-void ShowPlayStarting(Game& g) {
-  g.ops->HideBidButtons();
-  for (int seat = 1; seat <= Seats; ++seat) g.ops->MakeBidVisible(seat, 0, -1);
-  if (g.MenuCardsPlayedUp) g.ops->ShowCardsPlayed();
-  g.ops->LetEventsRun();
-}
-
 void ScoreHonours(Game& g) {
   if (g.ContractTrumpSuit < 1 || g.ContractTrumpSuit > 4 || g.Dummy == 0) return;
   int holder = g.Dummy;

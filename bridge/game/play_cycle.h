@@ -1,15 +1,10 @@
-// The table's side of the play of a hand: what the table shows when the auction is over (the
-// bid buttons and the calls go, the contract shows) and the honours the dummy's turning up
-// scores (and takes back again when the hand is abandoned).
+// The honours the dummy's turning up scores (and takes back again when the hand is abandoned).
 #pragma once
 
 namespace bridge {
 
 struct Game;
 
-// The auction is over: the bid buttons and the seats' last calls leave the table, the
-// cards-played window shows when it is kept up, and the contract shows.
-void ShowPlayStarting(Game& g);
 // When the dummy turns up in a trump contract: 100 for the ace, king, queen and jack of trumps
 // in the dummy's hand (or else the declarer's), 150 with the ten too, above the line of the
 // declaring side; shown, and written unless only hands are played.

@@ -118,6 +118,9 @@ class TableOps {
   // Show the suggested card HumanCard raised out of its row (true), or put the rows back on
   // their lines (false).
   virtual void SetPointer(bool /*raise*/) {}
+  // Cards were taken back: the trick, the tricks taken and the cards-played table show the
+  // state again (the hands are drawn again by the sort that follows).
+  virtual void ShowTakeBack() {}
 };
 
 class SilentTableOps final : public TableOps {};
@@ -213,6 +216,7 @@ class RecordingTableOps : public TableOps {
   void DrawDeck() override { Record("DrawDeck"); }
   void FocusBidButton(int index) override { Record("FocusBidButton(" + N(index) + ")"); }
   void SetPointer(bool raise) override { Record(raise ? "SetPointer(raise)" : "SetPointer(lower)"); }
+  void ShowTakeBack() override { Record("ShowTakeBack"); }
 
   std::deque<bool> yesNoAnswers;  // front first; No when empty (a closed box)
   std::vector<std::string> questions;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bridge/game/game.h"
+#include "bridge/game/play_cycle.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
 #include "bridge/play/finders.h"
@@ -139,6 +140,7 @@ void ShowDummy(Game& g) {
     markHand(GetRelativeSeat(g.Declarer, -1), GetRelativeSeat(g.Declarer, -1));
   }
   g.ops->ShowDummy();
+  ScoreHonours(g);
 }
 
 void PickUpTrick(Game& g) {

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <algorithm>
 #include <functional>
+#include <map>
 
 #include "bridge/bidding/auction.h"
 #include "bridge/game/deal_cycle.h"
@@ -14,6 +16,7 @@
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
 #include "fixtures/deal_fixture.h"
+#include "platform/runtime/conventions.h"
 
 namespace bridge {
 namespace {
@@ -382,7 +385,12 @@ TEST_F(Cycle, AFailureInsideAHandlerOrInTheCycleShowsTheMessageAndDealsAgain) {
   ASSERT_EQ(ops.messages.size(), 1u);
   EXPECT_EQ(ops.messages[0], "An error has occured a new hand will start");
   EXPECT_EQ(Count("BeginHand"), 2u);
-  EXPECT_EQ(g.Score.LabelGame(1), " 60");  // the card stays
+  // The card stays: only the hand dealt after the failure is scored on it.
+  std::size_t scored = 0;
+  for (const auto& p : ops.prompts) scored += p.LabelBid == "Bidding" ? 1 : 0;
+  EXPECT_LE(scored, 1u);
+  if (scored == 0) EXPECT_EQ(g.Score.LabelGame(1), " 60");
+  EXPECT_GE(CaptionValue(g.Score.LabelGame(1)) + CaptionValue(g.Score.LabelGame(3)), 60);
   EXPECT_FALSE(g.RestartAfterFailure);
 
   // A failure of the cycle's own routines is trapped the same way.
@@ -395,7 +403,8 @@ TEST_F(Cycle, AFailureInsideAHandlerOrInTheCycleShowsTheMessageAndDealsAgain) {
   Game h;
   h.ops = &failing;
   h.clock = &clock;
-  h.PauseAfterBid = 0;
+  h.PauseAfterBid = h.PauseAfterAllBids = h.PauseAfterCard = h.PauseAfterTrick = 0;
+  failing.clock = &clock;
   h.RebidDepth = 3;
   h.HumanSeat = 0;
   MenuDeal_Click(h);
@@ -403,6 +412,258 @@ TEST_F(Cycle, AFailureInsideAHandlerOrInTheCycleShowsTheMessageAndDealsAgain) {
   EXPECT_EQ(failing.deals, 2);
   EXPECT_EQ(h.RebidDepth, 0);
   EXPECT_EQ(h.HumanSeat, South);
+}
+
+}  // namespace
+}  // namespace bridge
+
+namespace bridge {
+namespace {
+
+// The human presses Enter for every call and card and "Continue" at every wait; each hand is
+// checked as it is scored.
+struct RubberTable : RecordingTableOps {
+  Game* game = nullptr;
+  int hands = 0;
+  std::vector<std::string> faults;
+  void ShowScoringTable() override {
+    Game& g = *game;
+    ++hands;
+    if (g.Tricks(1) + g.Tricks(2) != HandSize) faults.push_back("tricks " + N(g.Tricks(1) + g.Tricks(2)));
+    std::array<int, Cards + 1> seen{};
+    for (int seat = 1; seat <= Seats; ++seat)
+      for (int t = 1; t <= HandSize; ++t) ++seen[static_cast<std::size_t>(g.PlayedCards(seat, t))];
+    for (int card = 1; card <= Cards; ++card) {
+      if (seen[static_cast<std::size_t>(card)] != 1) faults.push_back("card " + N(card) + " played " + N(seen[card]));
+      if (!g.CardPlayed(card)) faults.push_back("card " + N(card) + " not marked");
+    }
+    for (int seat = 1; seat <= Seats; ++seat)
+      if (g.Hands(seat, 1) != 0) faults.push_back("a card left in hand " + N(seat));
+    const std::string why = CheckInvariants(g);
+    if (!why.empty()) faults.push_back(why);
+  }
+  std::string ScoreCardGameCaption(int index) override { return game->Score.LabelGame(index); }
+};
+
+TEST(Rubber, ASeededRubberPlaysEveryCardOnceAndTheCardAgreesWithTheResults) {
+  platform::FixedClock clock;
+  Game g;
+  RubberTable ops;
+  ops.game = &g;
+  g.ops = &ops;
+  g.clock = &clock;
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  g.MenuShowComputerPlay = true;
+  g.HandNumberSource.Seed(2024);
+  int deals = 0;
+  while (g.Score.RubbersWon + g.Score.RubbersLost == 0 && deals < 60) {
+    const ScoreCard before = g.Score;
+    const std::size_t promptsBefore = ops.prompts.size();
+    MenuDeal_Click(g);
+    ++deals;
+    ASSERT_EQ(ops.faults, std::vector<std::string>{}) << "deal " << deals;
+    ASSERT_GT(ops.prompts.size(), promptsBefore);
+    const ContinuePrompt& result = ops.prompts[promptsBefore];
+    const int offense = g.DeclaringPairSum < 5 ? 1 : 2;
+    const int made = g.Tricks(offense) - 6;
+    EXPECT_EQ(result.LabelScoreMade, "   " + platform::Str(made));
+    EXPECT_EQ(result.LabelScoreBid, "   " + platform::Str(g.HighBid % 10));
+    const bool contractMade = made >= g.HighBid % 10;
+    EXPECT_EQ(result.Caption, offense == 1 ? (contractMade ? "You Won" : "You Set") : (contractMade ? "They Won" : "They Set"));
+    if (g.Score.RubbersWon + g.Score.RubbersLost > 0) break;
+    // A made contract adds below the line for the offense; a set one above for the defence.
+    auto total = [](const ScoreCard& c, int side) {
+      int t = CaptionValue(c.LabelAbovetheLine(side));
+      for (int game = 1; game <= 3; ++game) t += CaptionValue(c.LabelGame(2 * (game - 1) + side));
+      return t;
+    };
+    const int gainer = contractMade ? offense : 3 - offense;
+    EXPECT_GT(total(g.Score, gainer), total(before, gainer));
+    if (contractMade) {
+      int below = 0, belowBefore = 0;
+      for (int game = 1; game <= 3; ++game) {
+        below += CaptionValue(g.Score.LabelGame(2 * (game - 1) + offense));
+        belowBefore += CaptionValue(before.LabelGame(2 * (game - 1) + offense));
+      }
+      EXPECT_GT(below, belowBefore);
+    }
+  }
+  EXPECT_EQ(g.Score.RubbersWon + g.Score.RubbersLost, 1) << deals << " deals";
+  // The rubber's end: the verdict, the counters, and the emptied card.
+  ASSERT_GE(ops.prompts.size(), 2u);
+  const ContinuePrompt& verdict = ops.prompts[ops.prompts.size() - 2];
+  const ContinuePrompt& rubbers = ops.prompts.back();
+  EXPECT_EQ(verdict.Caption, g.Score.RubbersWon == 1 ? "You Win" : "You Lose");
+  EXPECT_EQ(rubbers.Caption, "Rubbers");
+  EXPECT_EQ(rubbers.LabelScoreBid, platform::Str(g.Score.RubbersWon));
+  EXPECT_EQ(g.Score.LabelGame(1), "");
+  EXPECT_EQ(g.Score.LabelAbovetheLine(1), "");
+  EXPECT_TRUE(g.Score.RubberOver);
+}
+
+// What a take-back must give back, as it stood before the taken-back trick's lead.
+struct PlaySnapshot {
+  std::array<std::vector<int>, Seats + 1> hands;  // as sets
+  BArray<bool, 1, Cards> CardPlayed;
+  BArray2<int, 1, Seats, 1, HandSize> PlayedCards;
+  BArray<int, 1, Seats> CurrentTrickCards;
+  std::array<std::array<int, 5>, Seats + 1> lengths{};
+  int TrickNumber, TricksLeft, TrickLeader, SeatToAct, CurrentPlan;
+  BArray<int, 1, 2> Tricks;
+  static PlaySnapshot Of(const Game& g) {
+    PlaySnapshot s{};
+    for (int seat = 1; seat <= Seats; ++seat) {
+      for (int slot = 1; slot <= HandSize; ++slot)
+        if (g.Hands(seat, slot) != 0) s.hands[seat].push_back(g.Hands(seat, slot));
+      std::sort(s.hands[seat].begin(), s.hands[seat].end());
+      for (int suit = 1; suit <= 4; ++suit) s.lengths[seat][suit] = g.SuitInfo(seat, suit).Length;
+    }
+    s.CardPlayed = g.CardPlayed;
+    s.PlayedCards = g.PlayedCards;
+    s.CurrentTrickCards = g.CurrentTrickCards;
+    s.TrickNumber = g.TrickNumber;
+    s.TricksLeft = HandSize - g.TrickNumber;
+    s.TrickLeader = g.TrickLeader;
+    s.SeatToAct = g.SeatToAct;
+    s.CurrentPlan = g.CurrentPlan;
+    s.Tricks = g.Tricks;
+    return s;
+  }
+};
+
+void ExpectSame(const PlaySnapshot& a, const PlaySnapshot& b) {
+  for (int seat = 1; seat <= Seats; ++seat) {
+    EXPECT_EQ(a.hands[seat], b.hands[seat]) << "seat " << seat;
+    EXPECT_EQ(a.lengths[seat], b.lengths[seat]) << "seat " << seat;
+  }
+  EXPECT_TRUE(a.CardPlayed == b.CardPlayed);
+  EXPECT_TRUE(a.PlayedCards == b.PlayedCards);
+  EXPECT_TRUE(a.CurrentTrickCards == b.CurrentTrickCards);
+  EXPECT_EQ(a.TrickNumber, b.TrickNumber);
+  EXPECT_EQ(a.TricksLeft, b.TricksLeft);
+  EXPECT_EQ(a.TrickLeader, b.TrickLeader);
+  EXPECT_EQ(a.SeatToAct, b.SeatToAct);
+  EXPECT_EQ(a.CurrentPlan, b.CurrentPlan);
+  EXPECT_TRUE(a.Tricks == b.Tricks);
+}
+
+// Plays hands with the human taking back at a chosen point: snapshots are taken at every lead,
+// and after the take-back the state must equal the one before the taken-back trick's lead.
+struct TakeBackTable : RecordingTableOps {
+  Game* game = nullptr;
+  int takeBackAtTrick = -1;  // the completed-trick count at which the human takes back, once
+  bool done = false;
+  bool firstTrickTakeBack = false;
+  std::map<int, PlaySnapshot> atLead;  // by TrickNumber
+  std::vector<std::pair<int, BArray<int, 1, Cards>>> deals;  // the dealer and owners of each deal
+  std::size_t takenBackDeal = 0;  // deals made before the first-trick take-back
+  void HandDealt() override { deals.emplace_back(game->Dealer, game->CardOwner); }
+  std::vector<std::string> problems;
+  int WaitForHumanCard(Game& g, int seat, int suggestion) override {
+    const bool leading = g.CurrentTrickCards(1) + g.CurrentTrickCards(2) + g.CurrentTrickCards(3) +
+                             g.CurrentTrickCards(4) == 0;
+    if (!done && firstTrickTakeBack && g.TrickNumber == 0) {
+      done = true;
+      takenBackDeal = deals.size();
+      ComRewindClick(g);
+      return suggestion;
+    }
+    if (!done && g.TrickNumber == takeBackAtTrick && g.TrickNumber >= 1 && !leading) {
+      done = true;
+      const int k = g.TrickNumber;
+      ComRewindClick(g);
+      const int expected = k == 1 ? RestartReplay : RestartNextLead;
+      if (g.RestartRequest != expected) problems.push_back("request " + N(g.RestartRequest));
+      const auto it = atLead.find(k - 1);
+      if (it == atLead.end()) {
+        problems.push_back("no snapshot");
+      } else {
+        // Before the opening lead the seat to act is still the auction's; the lead starts at
+        PlaySnapshot before = it->second;
+        // the opening leader; the replay from there chooses the plan again.
+        if (k == 1) {
+          before.SeatToAct = before.TrickLeader;
+          before.CurrentPlan = g.CurrentPlan;
+        }
+        ExpectSame(PlaySnapshot::Of(g), before);
+      }
+      if (g.AwaitingHumanCard || g.TakeBackBusy) problems.push_back("still waiting");
+      return suggestion;
+    }
+    return RecordingTableOps::WaitForHumanCard(g, seat, suggestion);
+  }
+  void ShowPlayedCard(int seat, int card) override {
+    RecordingTableOps::ShowPlayedCard(seat, card);
+  }
+  std::string ScoreCardGameCaption(int index) override { return game->Score.LabelGame(index); }
+};
+
+// Snapshots before each lead: the play's lead routine records the plan there, and the snapshot
+// is what the state is when a trick has no card yet.
+struct SnapshotOnLead : TakeBackTable {
+  void BeginHand() override {
+    RecordingTableOps::BeginHand();
+    atLead.clear();
+  }
+  void SetPipOrder() override {
+    Game& g = *game;
+    if (!g.PlayInProgress || g.TrickNumber >= HandSize) return;
+    bool empty = true;
+    for (int s = 1; s <= Seats; ++s) empty = empty && g.CurrentTrickCards(s) == 0;
+    if (empty && !atLead.count(g.TrickNumber)) atLead[g.TrickNumber] = PlaySnapshot::Of(g);
+  }
+};
+
+class TakeBack : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ops.game = &g;
+    g.ops = &ops;
+    g.clock = &clock;
+    g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  }
+  platform::FixedClock clock;
+  Game g;
+  SnapshotOnLead ops;
+};
+
+TEST_F(TakeBack, AfterSomeTricksTheStateIsAsBeforeTheTakenBackTricksLead) {
+  int tried = 0;
+  for (int seed = 1; seed <= 40 && tried < 6; ++seed) {
+    ops.done = false;
+    ops.atLead.clear();
+    ops.takeBackAtTrick = 1 + seed % 6;
+    g.HandNumberSource.Seed(static_cast<std::uint64_t>(seed));
+    MenuDeal_Click(g);
+    if (!ops.done) continue;
+    ++tried;
+    EXPECT_EQ(ops.problems, std::vector<std::string>{}) << "seed " << seed;
+    ops.problems.clear();
+    // The hand then went on to its end: every card played once.
+    EXPECT_EQ(g.Tricks(1) + g.Tricks(2), HandSize) << "seed " << seed;
+    EXPECT_EQ(CheckInvariants(g), "") << "seed " << seed;
+  }
+  EXPECT_GE(tried, 3);
+}
+
+TEST_F(TakeBack, DuringTheFirstTrickTheSameCardsAreDealtAgainByTheSameDealer) {
+  for (int seed = 1; seed <= 20; ++seed) {
+    ops.done = false;
+    ops.firstTrickTakeBack = true;
+    g.HandNumberSource.Seed(static_cast<std::uint64_t>(seed));
+    MenuDeal_Click(g);
+    if (!ops.done) continue;
+    // The hand dealt after the take-back is the one taken back: the same dealer and owners.
+    ASSERT_GE(ops.deals.size(), ops.takenBackDeal + 1);
+    EXPECT_EQ(ops.deals[ops.takenBackDeal].first, ops.deals[ops.takenBackDeal - 1].first);
+    EXPECT_TRUE(ops.deals[ops.takenBackDeal].second == ops.deals[ops.takenBackDeal - 1].second);
+    EXPECT_EQ(g.Tricks(1) + g.Tricks(2), HandSize);
+    EXPECT_EQ(g.SameDealer, g.MenuSameDealer);
+    EXPECT_EQ(g.SameHand, g.MenuSameHand);
+    EXPECT_FALSE(g.RedealForTakeBack);
+    return;
+  }
+  FAIL() << "no deal gave the human a card in the first trick";
 }
 
 }  // namespace
