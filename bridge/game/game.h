@@ -264,7 +264,9 @@ struct Game : ProgramSettings {
   bool RightClickOnBid = false;
   int RebidDepth = 0;
   bool ChangeCardBack = false;
-  bool RedealForTakeBack = false;  // the first-trick take-back set Same Dealer and Same Hand  // the right button was pressed on the deck
+  bool RedealForTakeBack = false;
+  bool MainWindowReady = false;  // the menu marks and the colour are applied at start-up
+  bool TableLoaded = false;      // the card table has been loaded  // the first-trick take-back set Same Dealer and Same Hand  // the right button was pressed on the deck
   // Honours written at the dummy's turning up, until the hand is scored: the side, and its
   // above-the-line caption before them.
   int HonoursSide = 0;

@@ -552,6 +552,23 @@ void FormTheHands::ShowTrickTaken(int winner) {
   for (int seat = 1; seat <= Seats; ++seat) ClearPicture(cards[static_cast<std::size_t>(52 + seat)]);
 }
 
+void FormTheHands::ShowTrickState() {
+  for (int seat = 1; seat <= Seats; ++seat) {
+    PictureArea* trick = cards[static_cast<std::size_t>(52 + seat)];
+    const int card = g_.CurrentTrickCards(seat);
+    if (card == 0) {
+      ClearPicture(trick);
+      continue;
+    }
+    SetPicture(trick, CardPicture(card, true));
+    trick->show();
+    trick->raise();
+  }
+  for (int n = 1; n <= 26; ++n)
+    PicTricksTaken[static_cast<std::size_t>(n)]->setVisible(n <= 13 ? n <= g_.Tricks(1) : n - 13 <= g_.Tricks(2));
+  for (int i = 1; i <= 52; ++i) cards[static_cast<std::size_t>(i)]->setEnabled(true);
+}
+
 void FormTheHands::ShowHonourCards(int holder, bool shown) {
   const int trumps = g_.ContractTrumpSuit;
   for (int slot = 1; slot <= HandSize; ++slot) {

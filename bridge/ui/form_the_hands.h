@@ -57,6 +57,8 @@ class FormTheHands : public QWidget {
   void ShowPlayedCard(int seat, int card);
   void ShowDummyName();
   void ShowTrickTaken(int winner);
+  // The trick pictures and the tricks taken as the game state has them (after a take-back).
+  void ShowTrickState();
   void DrawDeck();
   void ShowDeck(bool visible);
   void ShowDirectionLabels(bool visible);

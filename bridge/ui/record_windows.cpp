@@ -108,6 +108,17 @@ void FormCardsPlayed::Clear() {
   }
 }
 
+void FormCardsPlayed::Redraw(const Game& g) {
+  Clear();
+  for (int trick = 1; trick <= HandSize; ++trick)
+    for (int seat = 1; seat <= Seats; ++seat) {
+      const int card = g.PlayedCards(seat, trick);
+      const int cell = 4 * (trick - 1) + seat;
+      if (card != 0) ShowCard(cell, card);
+      if (trick <= g.TrickNumber && g.TrickWinners(trick) == seat) MarkWinner(cell);
+    }
+}
+
 FormScore::FormScore(QWidget* parent) : QWidget(parent) {
   setObjectName("FormScore");
   setWindowTitle("US  THEM");

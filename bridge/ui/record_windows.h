@@ -43,6 +43,8 @@ class FormCardsPlayed : public QWidget {
   void ShowCard(int cell, int card);
   void MarkWinner(int cell);
   void Clear();
+  // Every cell as the game's played cards and trick winners have them.
+  void Redraw(const Game& g);
   std::array<QLabel*, 53> labelTrickTable{};  // [1..52]
 };
 

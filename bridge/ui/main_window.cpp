@@ -1,0 +1,648 @@
+#include "bridge/ui/main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+
+#include "bridge/bidding/explain.h"
+#include "bridge/game/deal_cycle.h"
+#include "bridge/game/game.h"
+#include "bridge/game/human_actions.h"
+#include "bridge/game/hand_cycle.h"
+#include "bridge/game/settings.h"
+#include "bridge/game/table_layout.h"
+#include "bridge/play/cards.h"
+#include "bridge/ui/form_the_hands.h"
+#include "bridge/ui/record_windows.h"
+#include "platform/runtime/conventions.h"
+#include "platform/runtime/paths.h"
+
+namespace bridge::ui {
+
+namespace {
+
+constexpr const char* Apology =
+    "I am sorry I failed you on this logic I hope to clean up all these hole on a future Demo.";
+constexpr int NormalWidthTwips = 6300;
+constexpr int NormalHeightTwips = 5150;
+
+int TwipsToPx(int twips) { return static_cast<int>(twips / TwipsPerPixel); }
+
+QColor ColourOf(int colour) { return QColor(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF); }
+
+// Halves of a quick trick as the number-to-text function writes them (" 2", " 2.5").
+std::string HalvesText(int halves) {
+  return halves % 2 == 0 ? platform::Str(halves / 2) : platform::Str(halves / 2.0);
+}
+
+}  // namespace
+
+// ---- the waits ----
+
+void WaitLoops::Run(QEventLoop& loop, const std::function<bool()>& done) {
+  Entry entry{&loop, done};
+  active_.push_back(&entry);
+  loop.exec();
+  active_.erase(std::find(active_.begin(), active_.end(), &entry));
+}
+
+void WaitLoops::Until(const std::function<bool()>& done) {
+  if (done()) return;
+  QEventLoop loop;
+  Run(loop, done);
+}
+
+void WaitLoops::For(int ms, const std::function<bool()>& stop) {
+  if (stop()) return;
+  if (ms <= 0) {
+    QCoreApplication::processEvents();
+    return;
+  }
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  timer.start(ms);
+  Run(loop, stop);
+}
+
+void WaitLoops::Wake() {
+  for (Entry* e : active_)
+    if (e->done()) e->loop->quit();
+}
+
+// ---- the window ----
+
+MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
+  setObjectName("MDIKELV");
+  mdi_ = new QMdiArea(this);
+  mdi_->setObjectName("MDIClient");
+  setCentralWidget(mdi_);
+  BuildMenus();
+
+  table_ = new FormTheHands(g_, library_);
+  bids_ = new FormAllBidsTable(g_);
+  cardsPlayed_ = new FormCardsPlayed;
+  score_ = new FormScore;
+  why_ = new FormWhy;
+  for (QWidget* child : std::initializer_list<QWidget*>{table_, bids_, cardsPlayed_, score_, why_}) {
+    QMdiSubWindow* sub = mdi_->addSubWindow(child, child == table_ ? Qt::FramelessWindowHint : Qt::SubWindow);
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    sub->setWindowTitle(child->windowTitle());
+    sub->installEventFilter(this);
+    sub->hide();
+  }
+  continue_ = new FormContinue(this);
+  continue_->onContinue = [this] {
+    g_.WaitingForYou = false;
+    waits_.Wake();
+  };
+
+  table_->onBidClick = [this](int i) { Handle([&] { BidTableClick(g_, i); }); };
+  table_->onBidRightPress = [this](int i) { Handle([&] { BidTableRightPress(g_, i); }); };
+  table_->onCardRightPress = [this](int i) { Handle([&] { CardsRightPress(g_, i); }); };
+  table_->onTableRightPress = [this] { Handle([&] { TableRightPress(g_); }); };
+  table_->onRewind = [this] { Handle([&] { ComRewindClick(g_); }); };
+  table_->onEnterDuringPlay = [this] { Handle([&] { EnterKeyDuringPlay(g_); }); };
+  table_->onCardClick = [this](int i) {
+    if (i == 0 && !g_.ChangeCardBack) {
+      // The deck: the Continue window goes, the deck hides, and a hand starts.
+      continue_->hide();
+      table_->ShowDeck(false);
+      MenuDeal_Click();
+      return;
+    }
+    Handle([&] { CardsClick(g_, i); });
+  };
+  connect(why_->OptionWhat, &QRadioButton::clicked, this, [this] {
+    g_.ShowWhat = true;
+    why_->TextWhy->setPlainText(QString::fromStdString(g_.WhatText + g_.WhatTextTail));
+  });
+  connect(why_->OptionWhy, &QRadioButton::clicked, this, [this] {
+    g_.ShowWhat = false;
+    why_->TextWhy->setPlainText(QString::fromStdString(g_.WhyText));
+  });
+}
+
+MDIKELV::~MDIKELV() {
+  g_.ops = nullptr;  // nothing may call a window that is gone
+}
+
+QAction* MDIKELV::Menu(const std::string& name) const {
+  const auto it = menus_.find(name);
+  return it == menus_.end() ? nullptr : it->second;
+}
+
+QMdiSubWindow* MDIKELV::SubWindowOf(QWidget* child) const {
+  for (QMdiSubWindow* sub : mdi_->subWindowList())
+    if (sub->widget() == child) return sub;
+  return nullptr;
+}
+
+QAction* MDIKELV::AddItem(QMenu* menu, const std::string& name, const QString& caption, bool check,
+                          const std::function<void(bool)>& onClick) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromStdString(name));
+  a->setCheckable(check);
+  menus_[name] = a;
+  if (onClick)
+    connect(a, &QAction::triggered, this, [this, onClick](bool checked) {
+      Handle([&] { onClick(checked); });
+    });
+  return a;
+}
+
+void MDIKELV::BuildMenus() {
+  QMenuBar* bar = menuBar();
+  auto submenu = [&](const std::string& name, const QString& caption) {
+    QMenu* m = bar->addMenu(caption);
+    m->setObjectName(QString::fromStdString(name));
+    menus_[name] = m->menuAction();
+    return m;
+  };
+  // Marks that only change their option here (the settings file writes them at exit).
+  auto mark = [](bool& option) { return [&option](bool checked) { option = checked; }; };
+
+  QMenu* file = submenu("MenuFile", "&File");
+  AddItem(file, "MenuTest", "Test", true)->setVisible(false);
+  AddItem(file, "MenuStats", "Stats", true)->setVisible(false);
+  AddItem(file, "MenuDeal", "&Deal", false);
+  connect(Menu("MenuDeal"), &QAction::triggered, this, [this] { MenuDeal_Click(); });
+  AddItem(file, "MenuExit", "E&xit", false);
+  connect(Menu("MenuExit"), &QAction::triggered, this, [this] {
+    g_.Quitting = true;
+    close();
+  });
+
+  QMenu* options = submenu("MenuOptions", "&Options");
+  AddItem(options, "MenuBestHands", "&Best Hands", true, [this](bool checked) {
+    g_.MenuBestHands = checked;
+    if (checked) Menu("MenuWorstHands")->setChecked(g_.MenuWorstHands = false);
+  });
+  AddItem(options, "MenuWorstHands", "&Worst Hands", true, [this](bool checked) {
+    g_.MenuWorstHands = checked;
+    if (checked) Menu("MenuBestHands")->setChecked(g_.MenuBestHands = false);
+  });
+  AddItem(options, "MenuSameDealer", "Same &Dealer", true, [this](bool) {
+    g_.SameDealer = !g_.SameDealer;
+    g_.MenuSameDealer = g_.SameDealer;
+    Menu("MenuSameDealer")->setChecked(g_.SameDealer);
+  });
+  AddItem(options, "MenuSameHand", "Same Ha&nd", true, [this](bool) {
+    // Either the option or its mark set counts as on.
+    const bool on = g_.SameHand || g_.MenuSameHand;
+    g_.SameHand = g_.MenuSameHand = !on;
+    Menu("MenuSameHand")->setChecked(!on);
+  });
+  AddItem(options, "MenuSetSpeed", "&Set Speed", false)->setEnabled(false);
+  AddItem(options, "MenuSetAggressiveness", "Set &Aggressiveness", false)->setEnabled(false);
+  AddItem(options, "MenuSetBackgroundColor", "Set Background &Color", false)->setEnabled(false);
+  AddItem(options, "MenuSetHandArrangement", "Set &Hand Arrangement", false)->setEnabled(false);
+  AddItem(options, "MenuPlayHandsOnly", "Play Hands &Only", true, mark(g_.MenuPlayHandsOnly));
+  AddItem(options, "MenuBoundsCheck", "&Throw Out Bad Hands", true, mark(g_.MenuBoundsCheck));
+
+  QMenu* view = submenu("MenuView", "&View");
+  AddItem(view, "MenuShowBids", "Show &Bids", false, [this](bool) { ShowChild(bids_, true); });
+  AddItem(view, "MenuShowCardsPlayed", "Show &Cards Played", false, [this](bool) { ShowChild(cardsPlayed_, true); });
+  AddItem(view, "MenuShowScore", "Show &Score", false, [this](bool) { ShowChild(score_, true); });
+  AddItem(view, "MenuShowCompBid", "Show Computer &Bid", true, [this](bool checked) {
+    g_.MenuShowCompBid = checked;
+    if (!g_.BiddingInProgress || !g_.AwaitingHumanCall) return;
+    if (!checked) {
+      table_->FocusBidButton(Pass);
+      return;
+    }
+    const int suggestion = g_.Bids(g_.HumanSeat, g_.AuctionRound);
+    if (suggestion >= 0) table_->FocusBidButton(suggestion == Redouble ? Double : suggestion);
+  });
+  AddItem(view, "MenuShowComputerPlay", "Show Computer &Play", true, [this](bool checked) {
+    g_.MenuShowComputerPlay = checked;
+    if (g_.PlayInProgress && g_.AwaitingHumanCard) table_->SetPointer(checked);
+  });
+  AddItem(view, "MenuShowCards", "Show C&ards", false)->setEnabled(false);
+  AddItem(view, "MenuShowPoints", "Show P&oints", true, [this](bool checked) {
+    g_.MenuShowPoints = checked;
+    if (bidsShown_)
+      bids_->labelTableofBids[29]->setText(
+          checked ? QString::fromStdString(platform::Str(g_.HandInfo(South).Points)) : QString());
+  });
+  AddItem(view, "MenuShowQuickTricks", "Show &Quick Tricks", true, [this](bool checked) {
+    g_.MenuShowQuickTricks = checked;
+    if (bidsShown_)
+      bids_->labelTableofBids[32]->setText(
+          checked ? QString::fromStdString(HalvesText(g_.HandInfo(South).QuickTricks)) : QString());
+  });
+  AddItem(view, "MenuShowSplashScreen", "Show Splash Scree&n", false)->setVisible(false);
+  AddItem(view, "MenuWhy", "Why", true, [this](bool checked) {
+    g_.MenuWhy = checked;
+    ShowChild(why_, checked);
+    if (checked)
+      why_->TextWhy->setPlainText(
+          QString::fromStdString(g_.ShowWhat ? g_.WhatText + g_.WhatTextTail : g_.WhyText));
+  });
+  AddItem(view, "MenuShowWonLostRubbers", "RubbersWon\\Lost", false);
+  AddItem(view, "MenuHandNumber", "HandNumber", false);
+  AddItem(view, "MenuShowResume", "Show Resum&e", false)->setVisible(false);
+
+  QMenu* up = submenu("MenuAllwaysUp", "&Always Up");
+  AddItem(up, "MenuBidsUp", "&Bids", true, [this](bool checked) {
+    g_.MenuBidsUp = checked;
+    if (checked || !g_.BiddingInProgress) ShowChild(bids_, checked);
+  });
+  AddItem(up, "MenuCardsPlayedUp", "&Cards Played", true, [this](bool checked) {
+    g_.MenuCardsPlayedUp = checked;
+    ShowChild(cardsPlayed_, checked);
+  });
+  AddItem(up, "MenuScoreUp", "&Score", true, [this](bool checked) {
+    g_.MenuScoreUp = checked;
+    if (checked || g_.PlayInProgress) ShowChild(score_, checked);
+  });
+
+  QMenu* help = submenu("MenuHelp", "&Help");
+  AddItem(help, "MenuMouse", "&Mouse", false)->setEnabled(false);
+  QMenu* about = help->addMenu("About &Bridge");
+  about->setObjectName("MenuAboutBridge");
+  menus_["MenuAboutBridge"] = about->menuAction();
+  AddItem(about, "MenuHelpConventions", "Conventions", false)->setEnabled(false);
+  AddItem(about, "MenuHelpDefense", "Defense", false)->setEnabled(false);
+  AddItem(about, "MenuHelpOffense", "Offense", false)->setEnabled(false);
+  AddItem(about, "MenuHelpPoints", "Points", false)->setEnabled(false);
+  AddItem(help, "MenuAbout", "&About", false)->setEnabled(false);
+}
+
+void MDIKELV::ApplyMarks() {
+  const std::pair<const char*, bool> marks[] = {
+      {"MenuShowPoints", g_.MenuShowPoints},     {"MenuShowQuickTricks", g_.MenuShowQuickTricks},
+      {"MenuBoundsCheck", g_.MenuBoundsCheck},   {"MenuCardsPlayedUp", g_.MenuCardsPlayedUp},
+      {"MenuBidsUp", g_.MenuBidsUp},             {"MenuScoreUp", g_.MenuScoreUp},
+      {"MenuSameDealer", g_.MenuSameDealer},     {"MenuWhy", g_.MenuWhy},
+      {"MenuSameHand", g_.MenuSameHand},         {"MenuShowCompBid", g_.MenuShowCompBid},
+      {"MenuShowComputerPlay", g_.MenuShowComputerPlay}, {"MenuBestHands", g_.MenuBestHands},
+      {"MenuWorstHands", g_.MenuWorstHands},     {"MenuPlayHandsOnly", g_.MenuPlayHandsOnly},
+  };
+  for (const auto& [name, on] : marks) Menu(name)->setChecked(on);
+  ApplySavedOptions(g_);
+}
+
+bool MDIKELV::Form_Load() {
+  // 1-2. The card library in the program folder.
+  const std::string folder = platform::ProgramFolder();
+  if (library_.Load(folder) != platform::carddraw::CardLibrary::LoadResult::Loaded) {
+    QMessageBox::critical(this, ProgramTitle, MissingLibraryMessage);
+    unloaded_ = true;  // nothing was read, so nothing is written
+    close();
+    return false;
+  }
+  // 3. The settings.
+  LoadIniFile(g_);
+  // 4-5.
+  setWindowTitle(ProgramTitle);
+  g_.HumanSeat = South;
+  // 6-7.
+  ApplyMarks();
+  mdi_->setBackground(ColourOf(g_.BackgroundColor));
+  g_.MainWindowReady = true;
+  // The window opens maximized, so that the state is known before anything is placed.
+  showMaximized();
+  Form_Resize();
+  // 8.
+  if (g_.MenuCardsPlayedUp) ShowChild(cardsPlayed_, true);
+  if (g_.MenuBidsUp) ShowChild(bids_, true);
+  if (g_.MenuScoreUp) ShowChild(score_, true);
+  // 9.
+  int width = 0, height = 0;
+  library_.cdtInit(width, height);
+  // 10-12.
+  table_->Form_Load();
+  g_.TableLoaded = true;
+  QMdiSubWindow* tableWindow = SubWindowOf(table_);
+  tableWindow->show();
+  Form_Resize();
+  table_->SetPipOrder();
+  table_->DrawDeck();
+  table_->ShowDeck(true);
+  loaded_ = true;
+  return true;
+}
+
+void MDIKELV::PlaceChild(QWidget* child, const WindowPlace& place) {
+  QMdiSubWindow* sub = SubWindowOf(child);
+  if (sub == nullptr || g_.MainWindowState == 1) return;
+  const bool max = g_.MainWindowState == 2 || !g_.MainWindowReady;
+  sub->move(TwipsToPx(max ? place.MaximizedLeft : place.NormalLeft), TwipsToPx(max ? place.MaximizedTop : place.NormalTop));
+}
+
+void MDIKELV::ShowChild(QWidget* child, bool shown) {
+  QMdiSubWindow* sub = SubWindowOf(child);
+  if (sub == nullptr) return;
+  if (child == bids_) bidsShown_ = true;
+  if (child == cardsPlayed_) cardsPlayedShown_ = true;
+  if (!shown) {
+    sub->hide();
+    return;
+  }
+  if (!sub->isVisible()) {
+    if (child == bids_) PlaceChild(child, g_.AllBidsTablePlace);
+    if (child == cardsPlayed_) PlaceChild(child, g_.CardsPlayedPlace);
+    if (child == score_) PlaceChild(child, g_.ScorePlace);
+    if (child == why_) {
+      PlaceChild(child, g_.WhyPlace);
+      const bool max = g_.MainWindowState == 2;
+      const int h = max ? g_.WhySize.MaximizedHeight : g_.WhySize.NormalHeight;
+      const int w = max ? g_.WhySize.MaximizedWidth : g_.WhySize.NormalWidth;
+      sub->resize(std::max(TwipsToPx(w), 160), std::max(TwipsToPx(h), 100));
+    }
+    sub->adjustSize();
+  }
+  sub->show();
+  sub->raise();
+}
+
+void MDIKELV::Form_Resize() {
+  if (isMinimized()) {
+    g_.MainWindowState = 1;
+    return;
+  }
+  g_.MainWindowState = isMaximized() || isFullScreen() ? 2 : 0;
+  if (g_.MainWindowState == 0 && loaded_) {
+    const QSize wanted(TwipsToPx(NormalWidthTwips), TwipsToPx(NormalHeightTwips));
+    if (size() != wanted) resize(wanted);
+  }
+  if (table_ == nullptr) return;
+  table_->Resize();
+  if (QMdiSubWindow* sub = SubWindowOf(table_)) {
+    sub->resize(table_->size());
+    PlaceChild(table_, g_.TheHandsPlace);
+  }
+}
+
+void MDIKELV::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  Form_Resize();
+}
+
+void MDIKELV::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) Form_Resize();
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && loaded_ && !g_.BiddingInProgress &&
+      !g_.PlayInProgress)
+    table_->ShowDeck(true);
+}
+
+bool MDIKELV::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+    if (sub != nullptr) {
+      QWidget* child = sub->widget();
+      bool refuse = false;
+      if (child == table_) refuse = true;
+      if (child == bids_) refuse = g_.MenuBidsUp || g_.BiddingInProgress;
+      if (child == score_) refuse = g_.MenuScoreUp && g_.BiddingInProgress;
+      if (child == cardsPlayed_) refuse = g_.MenuCardsPlayedUp;
+      if (child == why_) refuse = g_.MenuWhy;
+      event->ignore();
+      if (!refuse || g_.Quitting) sub->hide();
+      return true;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void MDIKELV::Handle(const std::function<void()>& handler) {
+  RunHandler(g_, handler);
+  waits_.Wake();
+}
+
+void MDIKELV::MenuDeal_Click() {
+  if (g_.Quitting) return;
+  if (g_.HandCycleRunning) {
+    Handle([this] { DealCommand(g_); });
+    return;
+  }
+  // The hand cycle runs from the event loop, not inside the menu's own handling.
+  QTimer::singleShot(0, this, [this] {
+    if (g_.HandCycleRunning || g_.Quitting) return;
+    bridge::MenuDeal_Click(g_);
+    if (g_.Quitting) close();
+  });
+}
+
+void MDIKELV::closeEvent(QCloseEvent* event) {
+  // QueryUnload: the program is closing.
+  g_.Quitting = true;
+  if (g_.HandCycleRunning) {
+    // The hand returns from every wait; the window closes once it has.
+    CloseRequested(g_);
+    waits_.Wake();
+    event->ignore();
+    return;
+  }
+  Form_Unload();
+  event->accept();
+  QApplication::quit();
+}
+
+void MDIKELV::Form_Unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  continue_->hide();
+  WriteIniFile(g_);
+  library_.cdtTerm();
+}
+
+// ---- TableOps ----
+
+void MDIKELV::LetEventsRun() { QCoreApplication::processEvents(); }
+
+void MDIKELV::WaitForEvents(int hundredths) {
+  waits_.For(10 * hundredths, [this] { return HandAbandoned(g_); });
+}
+
+void MDIKELV::ShowBidButtons() { table_->ShowBidButtons(); }
+
+void MDIKELV::ShowCall(int seat, int strain, int level) {
+  table_->MakeBidVisible(seat, strain, level);
+  bids_->updatetable(strain, level);
+}
+
+void MDIKELV::WhyTextWithApology(const std::string& why) {
+  std::string text = why;
+  if (text.size() < 12) text += Apology;
+  why_->TextWhy->setPlainText(QString::fromStdString(text));
+}
+
+void MDIKELV::TextWhyForCall(int suggestion) {
+  if (!g_.MenuWhy || !g_.BiddingInProgress) return;
+  if (g_.ShowWhat) {
+    why_->TextWhy->setPlainText(QString::fromStdString(PreviewWhatText(g_, suggestion)));
+    return;
+  }
+  WhyTextWithApology(g_.WhyText);
+}
+
+int MDIKELV::WaitForHumanCall(Game& g, int suggestion) {
+  table_->PrepareBidButtons();
+  TextWhyForCall(suggestion);
+  return AwaitHumanCall(g, [this] { waits_.Until([this] { return !g_.WaitingForYou || HandAbandoned(g_); }); });
+}
+
+void MDIKELV::PutCard(int seat, int slot) {
+  if (g_.TableLoaded) table_->PutCard(seat, slot);
+}
+
+void MDIKELV::SetPipOrder() {
+  if (g_.TableLoaded) table_->SetPipOrder();
+}
+
+int MDIKELV::WaitForHumanCard(Game& g, int /*seat*/, int /*suggestion*/) {
+  table_->setFocus();
+  table_->ComRewind->setEnabled(true);
+  table_->SetPointer(g_.MenuShowComputerPlay);
+  if (g_.MenuWhy) WhyTextWithApology(g_.WhyText);
+  const int card =
+      AwaitHumanCard(g, [this] { waits_.Until([this] { return !g_.AwaitingHumanCard || HandAbandoned(g_); }); });
+  table_->ComRewind->setEnabled(false);
+  table_->SetPointer(false);
+  return card;
+}
+
+void MDIKELV::ShowPlayedCard(int seat, int card) {
+  table_->ShowPlayedCard(seat, card);
+  cardsPlayed_->ShowCard(4 * g_.TrickNumber + seat, card);
+  if (table_->isVisible()) table_->setFocus();
+}
+
+void MDIKELV::ShowDummy() { table_->ShowDummyName(); }
+
+void MDIKELV::ShowTrickTaken(int winner) {
+  table_->ShowTrickTaken(winner);
+  cardsPlayed_->MarkWinner(4 * g_.TrickNumber + winner);
+}
+
+std::string MDIKELV::ScoreCardGameCaption(int index) {
+  if (index < 1 || index > 6) return {};
+  return score_->LabelGame[static_cast<std::size_t>(index)]->text().toStdString();
+}
+
+void MDIKELV::ShowMessage(const std::string& text) {
+  if (text == HandFailureMessage)
+    QMessageBox::critical(this, ProgramTitle, QString::fromStdString(text));
+  else
+    QMessageBox::information(this, ProgramTitle, QString::fromStdString(text));
+}
+
+void MDIKELV::WaitForContinue(Game& g, const ContinuePrompt& prompt) {
+  g.WaitingForYou = true;
+  continue_->ShowPrompt(prompt);
+  waits_.Until([this] { return !g_.WaitingForYou || HandAbandoned(g_); });
+  continue_->Restore();
+}
+
+void MDIKELV::ShowWhyText(const std::string& text) { why_->TextWhy->setPlainText(QString::fromStdString(text)); }
+
+void MDIKELV::ScoreCardChanged() {
+  score_->ShowCard(g_.Score);
+  Menu("MenuShowWonLostRubbers")->setText(QString::fromStdString(WonLostRubbersCaption(g_.Score)));
+}
+
+void MDIKELV::ShowScoreCard() { ShowChild(score_, true); }
+
+void MDIKELV::ShowScoringTable() {
+  table_->ShowDirectionLabels(false);
+  table_->ShowDeck(true);
+}
+
+void MDIKELV::BeginHand() {
+  continue_->Restore();
+  if (g_.MenuWhy) ShowChild(why_, true);
+  SubWindowOf(table_)->show();
+  if (!g_.MenuPlayHandsOnly) ShowChild(score_, true);
+  table_->ComRewind->hide();
+}
+
+void MDIKELV::ClearTableForNewHand() {
+  Menu("MenuShowPoints")->setText("Show &Points");
+  Menu("MenuShowQuickTricks")->setText("Show &Quick Tricks");
+  if (g_.TableLoaded) table_->ClearTableForNewHand();
+  if (bidsShown_) {
+    bids_->Clear();
+    if (!g_.MenuBidsUp) ShowChild(bids_, false);
+  }
+  if (cardsPlayedShown_) cardsPlayed_->Clear();
+}
+
+void MDIKELV::DisplayInfo() {
+  const std::string points = platform::Str(g_.HandInfo(South).Points);
+  const std::string quick = HalvesText(g_.HandInfo(South).QuickTricks);
+  Menu("MenuShowPoints")->setText(QString::fromStdString("Points = " + points));
+  Menu("MenuShowQuickTricks")->setText(QString::fromStdString("QT = " + quick));
+  if (g_.MenuShowPoints) bids_->labelTableofBids[29]->setText(QString::fromStdString(points));
+  if (g_.MenuShowQuickTricks) bids_->labelTableofBids[32]->setText(QString::fromStdString(quick));
+}
+
+void MDIKELV::HandDealt() {
+  table_->TxtGameNumber->hide();
+  Menu("MenuHandNumber")->setText(QString::fromStdString("Hand # " + platform::Str(g_.HandNumber)));
+  table_->deal();
+  DisplayInfo();
+  ShowChild(bids_, true);
+}
+
+void MDIKELV::EndAuction() {
+  if (!g_.MenuScoreUp) ShowChild(score_, false);
+  if (!g_.MenuBidsUp) ShowChild(bids_, false);
+}
+
+void MDIKELV::BeginPlay() {
+  table_->ComRewind->setEnabled(false);
+  table_->ComRewind->show();
+  table_->ComRewind->raise();
+  ShowChild(cardsPlayed_, g_.MenuCardsPlayedUp);
+}
+
+void MDIKELV::EndPlay() { table_->ComRewind->hide(); }
+
+bool MDIKELV::AskYesNo(const std::string& text) {
+  return QMessageBox::question(this, ProgramTitle, QString::fromStdString(text), QMessageBox::Yes | QMessageBox::No) ==
+         QMessageBox::Yes;
+}
+
+void MDIKELV::HideBidButtons() { table_->HideBidButtons(); }
+
+void MDIKELV::MakeBidVisible(int seat, int suit, int level) { table_->MakeBidVisible(seat, suit, level); }
+
+void MDIKELV::ShowContract() { table_->ShowContract(); }
+
+void MDIKELV::ShowCardsPlayed() { ShowChild(cardsPlayed_, true); }
+
+void MDIKELV::ResetTableForm() {
+  if (g_.TableLoaded) table_->ResetForm();
+}
+
+void MDIKELV::ClearCalls() {
+  bids_->Clear();
+  for (int place = 1; place <= 28; ++place) table_->PlaceBid((place - 1) / 7 + 1, (place - 1) % 7 + 1, 14);
+  for (int seat = 1; seat <= Seats; ++seat) table_->MakeBidVisible(seat, 0, -1);
+}
+
+void MDIKELV::ShowHonours(Game& g, int holder, const ContinuePrompt& prompt) {
+  table_->ShowHonourCards(holder, true);
+  WaitForContinue(g, prompt);
+  table_->ShowHonourCards(holder, false);
+}
+
+void MDIKELV::DrawDeck() { table_->DrawDeck(); }
+
+void MDIKELV::FocusBidButton(int index) { table_->FocusBidButton(index); }
+
+void MDIKELV::SetPointer(bool raise) { table_->SetPointer(raise); }
+
+void MDIKELV::ShowTakeBack() {
+  table_->ShowTrickState();
+  cardsPlayed_->Redraw(g_);
+}
+
+}  // namespace bridge::ui
