@@ -135,26 +135,13 @@ bool LoadPlayerScoreboard(Game& game) {
   // The completed games, copied into the games file as they are read.
   std::ofstream temp(tempPath, std::ios::binary | std::ios::trunc);
   std::array<long, 4> f{};
-  bool separatorFound = false;
-  bool damaged = false;
-  for (;;) {
-    const auto result = reader.Next(older ? 2 : 4, older ? -1 : 1, f);
-    if (result == ScoreLineReader::Result::End) break;
-    if (result == ScoreLineReader::Result::Damaged) {
-      damaged = true;
-      break;
-    }
-    const GameLine line = older ? GameLine{-1, 0, static_cast<int>(f[0]), static_cast<int>(f[1])}
-                                : GameLine{static_cast<int>(f[0]), f[1], static_cast<int>(f[2]), static_cast<int>(f[3])};
-    if (line.Player == -1 && line.Opponent < 0) {
-      separatorFound = true;
-      break;
-    }
+  const GamesRead read = ReadGameLines(reader, older, f, [&](const GameLine& line) {
     CountGame(game, line.Player, line.Opponent);
     temp << FormatGameLine(line);
-  }
+  });
   temp.close();
-  if (damaged) {
+  const bool separatorFound = read == GamesRead::Separator;
+  if (read == GamesRead::Damaged) {
     AnswerDamagedFile(game);
     return false;
   }

@@ -103,6 +103,24 @@ inline ScoreLineReader::Result NextGameLine(ScoreLineReader& reader, GameLine& l
   return result;
 }
 
+// The game lines of a player file, read from the reader's start in the format `older` names
+// (an older line of two totals becomes code -1, day 0). They end at the end of the file, at
+// the separator (player -1 with a negative opponent; `f` then holds its fields) or at a line
+// that cannot be read. `onGame` gets each game line.
+enum class GamesRead { End, Separator, Damaged };
+template <typename OnGame>
+GamesRead ReadGameLines(ScoreLineReader& reader, bool older, std::array<long, 4>& f, OnGame onGame) {
+  for (;;) {
+    const auto result = reader.Next(older ? 2 : 4, older ? -1 : 1, f);
+    if (result == ScoreLineReader::Result::End) return GamesRead::End;
+    if (result == ScoreLineReader::Result::Damaged) return GamesRead::Damaged;
+    const GameLine line = older ? GameLine{-1, 0, static_cast<int>(f[0]), static_cast<int>(f[1])}
+                                : GameLine{static_cast<int>(f[0]), f[1], static_cast<int>(f[2]), static_cast<int>(f[3])};
+    if (line.Player == -1 && line.Opponent < 0) return GamesRead::Separator;
+    onGame(line);
+  }
+}
+
 // Appends one game line to the temporary games file. False when it could not be written.
 bool AppendGameLine(const std::string& tempPath, const GameLine& line);
 // Empties (or creates) the temporary games file.

@@ -6,9 +6,13 @@
 //                [--rule standard|hollywood|series] [--jobs J]
 //                [--oklahoma] [--no-double-spade] [--double-gin] [--ace-high] [--layoff-on-gin]
 //                [--rank-melds] [--run-melds] [--must-gin] [--single-suit] [--animation]
+//                [--scoreboard FILE [--today YYYY-MM-DD]]
 //
 // Skills are 0 (Carefree) to 5 (Master). On a breach it prints the game, its seed and the move
-// and exits with status 1; otherwise its last line is the run's totals.
+// and exits with status 1; otherwise its last line is the run's totals. With --scoreboard the
+// completed games are written to FILE as a player's scoreboard (after the games it holds),
+// dated --today or the system's date; a scoreboard that cannot be read or written is left as it
+// was and the run ends with status 3.
 #include <charconv>
 #include <chrono>
 #include <cstdint>
@@ -26,7 +30,8 @@ int Usage(const std::string& problem) {
             << "usage: gin-selfplay --games N --seed S --player-skill A --opponent-skill B\n"
             << "                    [--rule standard|hollywood|series] [--jobs J] [--oklahoma]\n"
             << "                    [--no-double-spade] [--double-gin] [--ace-high] [--layoff-on-gin]\n"
-            << "                    [--rank-melds] [--run-melds] [--must-gin] [--single-suit] [--animation]\n";
+            << "                    [--rank-melds] [--run-melds] [--must-gin] [--single-suit] [--animation]\n"
+            << "                    [--scoreboard FILE [--today YYYY-MM-DD]]\n";
   return 2;
 }
 
@@ -46,6 +51,21 @@ bool ParseSeed(const std::string& text, std::uint64_t& seed) {
   const auto [ptr, error] = std::from_chars(text.data(), end, v);
   if (text.empty() || error != std::errc() || ptr != end) return false;
   seed = v;
+  return true;
+}
+
+// A date written YYYY-MM-DD, from 1994-01-01 to 9999-12-31, that the calendar has.
+bool ParseDate(const std::string& text, platform::Date& date) {
+  long long y = 0, m = 0, d = 0;
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+  for (std::size_t i : {0u, 1u, 2u, 3u, 5u, 6u, 8u, 9u})
+    if (text[i] < '0' || text[i] > '9') return false;
+  if (!ParseNumber(text.substr(0, 4), 1994, 9999, y) || !ParseNumber(text.substr(5, 2), 1, 12, m) ||
+      !ParseNumber(text.substr(8, 2), 1, 31, d))
+    return false;
+  const platform::Date candidate{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d)};
+  if (!(platform::DateOfDayNumber(platform::DayNumber(candidate)) == candidate)) return false;
+  date = candidate;
   return true;
 }
 
@@ -105,6 +125,13 @@ int main(int argc, char** argv) {
       options.singleSuit = true;
     } else if (arg == "--animation") {
       options.animation = true;
+    } else if (arg == "--scoreboard") {
+      options.scoreboard = value("--scoreboard");
+      if (options.scoreboard.empty() || options.scoreboard[0] == '\x01') return Usage("--scoreboard takes a file");
+    } else if (arg == "--today") {
+      platform::Date date;
+      if (!ParseDate(value("--today"), date)) return Usage("--today takes a date YYYY-MM-DD from 1994 on");
+      options.today = date;
     } else {
       return Usage("unknown argument " + arg);
     }
@@ -112,6 +139,8 @@ int main(int argc, char** argv) {
   if (!haveGames || !haveSeed || !havePlayer || !haveOpponent)
     return Usage("--games, --seed, --player-skill and --opponent-skill are required");
   if (options.rankMeldsOnly && options.runMeldsOnly) return Usage("--rank-melds and --run-melds exclude each other");
+  if (options.today && options.scoreboard.empty()) return Usage("--today dates the games of --scoreboard");
+  if (!options.scoreboard.empty() && !options.today) options.today = platform::SystemClock().Today();
 
   const auto start = std::chrono::steady_clock::now();
   const gin::selfplay::Totals totals = gin::selfplay::Run(options);
@@ -120,6 +149,10 @@ int main(int argc, char** argv) {
   if (!totals.breach.empty()) {
     std::cout << totals.breach << std::endl;
     return 1;
+  }
+  if (!totals.scoreboardError.empty()) {
+    std::cerr << "gin-selfplay: " << totals.scoreboardError << "; the scoreboard was not written\n";
+    return 3;
   }
   std::cerr << "time=" << seconds << "s games_per_second=" << (seconds > 0 ? totals.games / seconds : 0.0) << "\n";
   std::printf("signature=%016llx\n", static_cast<unsigned long long>(totals.signature));

@@ -7,14 +7,24 @@
 //
 // Each game runs on its own state object, seeded from the run's seed and the game's number, so
 // the totals of a run do not depend on how many threads share the games.
+//
+// With a scoreboard file, each completed game is appended in game order to a games file beside
+// it, as the program appends its games, and at the end the scoreboard is written from that
+// file with the program's writer: memory does not grow with the number of games. The games an
+// existing scoreboard holds come first; one that cannot be read is left alone and the run
+// refused.
 #pragma once
 
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -26,6 +36,7 @@
 #include "gin/game.h"
 #include "gin/round.h"
 #include "gin/score_columns.h"
+#include "gin/scoreboard_file.h"
 #include "gin/scoring.h"
 #include "gin/table_ops.h"
 #include "platform/runtime/clock.h"
@@ -53,6 +64,10 @@ struct Options {
   bool animation = false;  // exercise the card-by-card paths of the window's moves
   // Limits that turn a hang into a reported fault.
   int maxStepsPerGame = 20000;
+  // The scoreboard file the games are written to (none when empty), and the day they are
+  // dated (the fixed clock's day when not given).
+  std::string scoreboard;
+  std::optional<platform::Date> today;
 };
 
 // What one game came to.
@@ -61,6 +76,8 @@ struct GameResult {
   int rounds = 0;
   int playerPoints = 0;
   int opponentPoints = 0;
+  int code = 0;  // the game line's code and day
+  long day = 0;
   std::uint64_t signature = 0;
   std::string breach;  // empty when every check held
 };
@@ -75,6 +92,7 @@ struct Totals {
   long long opponentPoints = 0;
   std::uint64_t signature = 0;
   std::string breach;  // the first breach (lowest game number), with its game, seed and move
+  std::string scoreboardError;  // why the scoreboard file was not written
   bool operator==(const Totals&) const = default;
 };
 
@@ -141,6 +159,8 @@ class CheckingOps : public TableOps {
   int lastPlayerTotal = 0;
   int lastOpponentTotal = 0;
   int lastRounds = 0;
+  int lastCode = 0;
+  long lastDay = 0;
 
   bool IsAutoPlayChecked() override { return autoPlayChecked; }
   int ShowMessageDialog(const std::string&, int, const std::string&, const std::string&, const std::string&,
@@ -155,8 +175,10 @@ class CheckingOps : public TableOps {
   void PlaySoundFile(const std::string& path, bool, bool) override {
     if (game != nullptr && (path == game->PrefSoundRoundWin || path == game->PrefSoundRoundLose)) RoundEnds();
   }
-  void AppendGameToTempFile(int, long, int playerTotal, int opponentTotal) override {
+  void AppendGameToTempFile(int code, long day, int playerTotal, int opponentTotal) override {
     ++gamesFinished;
+    lastCode = code;
+    lastDay = day;
     lastPlayerTotal = playerTotal;
     lastOpponentTotal = opponentTotal;
     lastRounds = game->RoundCount;
@@ -244,6 +266,7 @@ inline GameResult PlayOneGame(const Options& options, int gameIndex) {
   CheckingOps ops;
   ops.game = game.get();
   platform::FixedClock clock;
+  if (options.today) clock.SetToday(*options.today);
   game->ops = &ops;
   game->clock = &clock;
   game->rng.Seed(GameSeed(options.seed, gameIndex));
@@ -301,6 +324,8 @@ inline GameResult PlayOneGame(const Options& options, int gameIndex) {
   result.rounds = ops.lastRounds;
   result.playerPoints = ops.lastPlayerTotal;
   result.opponentPoints = ops.lastOpponentTotal;
+  result.code = ops.lastCode;
+  result.day = ops.lastDay;
   result.signature = ops.signature;
   if (!ops.breach.empty()) {
     std::ostringstream out;
@@ -309,6 +334,28 @@ inline GameResult PlayOneGame(const Options& options, int gameIndex) {
     result.breach = out.str();
   }
   return result;
+}
+
+// The games file of a run's scoreboard, emptied and given the games an existing scoreboard
+// holds (an older-format file's as the program's load takes them over). Empty text when it is
+// ready, else why the scoreboard is not touched.
+inline std::string StartGamesFile(const std::string& scoreboard, const std::string& gamesPath) {
+  if (!EmptyFile(gamesPath)) return "cannot write the games file " + gamesPath;
+  std::error_code error;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(scoreboard, error))) return "";
+  ScoreLineReader reader(scoreboard);
+  if (!reader.IsOpen()) return "cannot read " + scoreboard;
+  const bool older = reader.CommasInFirstLine() == 1;
+  std::array<long, 4> f{};
+  std::ofstream out(gamesPath, std::ios::binary | std::ios::app);
+  const GamesRead read = ReadGameLines(reader, older, f, [&](const GameLine& line) { out << FormatGameLine(line); });
+  out.close();
+  if (read == GamesRead::Damaged) return scoreboard + " is not a scoreboard file that can be read";
+  // The rounds of a game in progress would be lost by the rewrite.
+  if (read == GamesRead::Separator && reader.Next(4, -1, f) != ScoreLineReader::Result::End)
+    return scoreboard + " holds a game in progress";
+  if (!out) return "cannot write the games file " + gamesPath;
+  return "";
 }
 
 // All the games of a run, on options.jobs threads; the totals combine the games in their order.
@@ -328,6 +375,14 @@ inline Totals Run(const Options& options) {
   int nextFold = 0;
   bool breached = false;  // a breach was seen: no more games are started
   bool folded = false;    // the fold reached a breach: the totals are complete
+  const std::string gamesPath = options.scoreboard.empty() ? "" : options.scoreboard + ".games";
+  if (!gamesPath.empty()) {
+    totals.scoreboardError = StartGamesFile(options.scoreboard, gamesPath);
+    if (!totals.scoreboardError.empty()) {
+      std::remove(gamesPath.c_str());
+      return totals;
+    }
+  }
 
   // Folds the finished games that are next in order (with the lock held).
   auto fold = [&] {
@@ -344,6 +399,11 @@ inline Totals Run(const Options& options) {
         totals.playerPoints += r.playerPoints;
         totals.opponentPoints += r.opponentPoints;
         totals.signature = Mix(totals.signature ^ r.signature);
+        if (!gamesPath.empty() && totals.scoreboardError.empty() &&
+            !AppendGameLine(gamesPath, GameLine{r.code, r.day, r.playerPoints, r.opponentPoints})) {
+          totals.scoreboardError = "cannot append to the games file " + gamesPath;
+          breached = true;
+        }
       }
       finished.erase(it);
       ++nextFold;
@@ -374,6 +434,13 @@ inline Totals Run(const Options& options) {
     std::vector<std::thread> threads;
     for (int j = 0; j < jobs; ++j) threads.emplace_back(worker);
     for (auto& t : threads) t.join();
+  }
+  if (!gamesPath.empty()) {
+    int written = 0;
+    if (totals.breach.empty() && totals.scoreboardError.empty() &&
+        WritePlayerFile(options.scoreboard, gamesPath, options.rule, {}, written) != WriteResult::Written)
+      totals.scoreboardError = "cannot write " + options.scoreboard;
+    std::remove(gamesPath.c_str());
   }
   return totals;
 }
