@@ -165,10 +165,10 @@ TEST(PlayInTheCycle, ARequestInsideTheHumansWaitPlaysNothingAndIsFollowed) {
   }
 }
 
-// The common steps of following, over seeded hands: the last trick's cards and a seat's last card
-// of the led suit come with their own sentences, whatever the seat's side.
+// Over seeded hands: the last trick's cards and a seat's last card of the led suit come with their
+// own sentences, whatever the seat's side, and an end-game lead from a hand of one suit leads it.
 TEST(PlayInTheCycle, TheLastCardAndTheLastOfTheLedSuitSayWhyTheyArePlayed) {
-  long lastOfSuit = 0;
+  long lastOfSuit = 0, oneSuitLeads = 0;
   RunSelfPlay(
       300, 99,
       [&](const Game&, const SelfPlayDeal& deal) {
@@ -185,6 +185,13 @@ TEST(PlayInTheCycle, TheLastCardAndTheLastOfTheLedSuitSayWhyTheyArePlayed) {
           const int suit = GetSuitOfCard(c.card);
           if (lead) led = suit;
           const bool defender = c.seat != declarer && c.seat != GetPartnerSeat(declarer);
+          int suitsHeld = 0;
+          for (int st = 1; st <= 4; ++st) suitsHeld += held[c.seat][st] > 0 ? 1 : 0;
+          if (lead && !defender && suitsHeld == 1 && c.text.rfind("End Game.\r\n", 0) == 0) {
+            EXPECT_NE(c.text.find("is the only suit in which we have any left."), std::string::npos)
+                << deal.pbn << " trick " << c.trick << ": " << c.text;
+            ++oneSuitLeads;
+          }
           if (c.trick == 13 && lead && defender) {
             EXPECT_EQ(c.text, "Lead our last card. ") << deal.pbn;
           }
@@ -201,6 +208,7 @@ TEST(PlayInTheCycle, TheLastCardAndTheLastOfTheLedSuitSayWhyTheyArePlayed) {
       },
       SelfPlayOptions{true});
   EXPECT_GT(lastOfSuit, 300);
+  EXPECT_GT(oneSuitLeads, 30);
 }
 
 }  // namespace
