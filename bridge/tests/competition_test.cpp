@@ -156,6 +156,30 @@ TEST_F(Competition, TheAdvancerAnswersATakeOutDouble) {
   }
 }
 
+TEST_F(Competition, AThreeLevelOvercallIsRaisedToGameByQuickTricks) {
+  struct Case {
+    const char* west;
+    const char* answer;
+    const char* tail;
+  };
+  const Case cases[] = {
+      {"A2.A32.AK32.5432", "4H", "exactly 4 quick tricks and our suit is a major we can go to game. "},
+      {"AK.A32.AK32.5432", "4H",
+       "more than 4 quick tricks and our partners suit is a major, go to game, or 5 level if necessary. "},
+      {"A2.Q32.AK32.5432", "P", "less than 4 quick tricks we have no other support. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.west);
+    Deal((std::string("S:* ") + c.west + " * *").c_str());
+    MakeCalls(g, {"1C", "3H", "P"});
+    g.Overcaller = East;
+    EXPECT_EQ(Act(), c.answer);
+    EXPECT_EQ(g.WhyText, std::string("Our partner must have been an overcaller at the  3 level Having any in our "
+                                     "partners suit is trump support and since we have ") +
+                             c.tail);
+  }
+}
+
 TEST_F(Competition, AOneLevelOvercallIsRaisedByThreeWithTheDummyAdvantage) {
   Deal("S:* K32.A432.A432.A2 * *");  // three card support and 3 1/2 quick tricks
   MakeCalls(g, {"1C", "1S", "P"});

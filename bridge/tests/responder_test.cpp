@@ -85,6 +85,48 @@ TEST_F(Answer, APreemptIsRaisedToGameByTheTricksExpected) {
             "can take  4We are not a free bidder, go to game. ");
 }
 
+TEST_F(Answer, TheWeakAnswersToTwoClubsAndToAMajor) {
+  struct Case {
+    const char* north;
+    std::initializer_list<const char*> before;
+    const char* call;
+    const char* why;
+  };
+  const Case cases[] = {
+      {"Q432.K432.5432.2", {"2C", "P"}, "2D",
+       "The opening bid was 2 clubs. He has got a great hand but dont trust those clubs. We have less than 8 high "
+       "card points and less than 2 quick tricks, we are not a free bidder, minimum bid to keep bidding open. "},
+      {"Q432.K432.5432.2", {"2C", "2S"}, "P",
+       "The opening bid was 2 clubs. He has got a great hand but dont trust those clubs. We have less than 8 high "
+       "card points and less than 2 quick tricks, we are a free bidder, whew. We are a free bidder and have less "
+       "than 11 points. Time to pass. "},
+      // 6 high-card points and 6 dummy points in the opener's spades: 1 no trump.
+      {"5432.K43.Q53.J32", {"1S", "P"}, "1N",
+       "We found a fit in our partners suit. Our dummy points are  6 which is less than 7. We have more than 5 "
+       "highcard points though, dont bid past the 1 level. "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.north);
+    g = Game();
+    Deal((std::string("S:* * ") + c.north + " *").c_str(), c.before);
+    EXPECT_EQ(Respond(), c.call);
+    EXPECT_EQ(g.WhyText, c.why);
+  }
+}
+
+TEST_F(Answer, AFiveLevelSuitIsThoughtOverAndPassedBelowNineteenPoints) {
+  // Six hearts opposite 1 no trump over East's 4 spades: hearts only at the 5 level, and 15
+  // points are too few for it.
+  Deal("S:* * 32.KQJ432.A32.32 *", {"1N", "4S"});
+  EXPECT_EQ(Respond(), "P");
+  EXPECT_EQ(g.WhyText,
+            "The opener bid no trump. We dont have a square hand, when we add our points  15 and his minimum points  "
+            "16 we get  31 and that is more than 23. Our longest biddable suit is Hearts and it has more than 6 cards "
+            "in it. we want to jump to the 3 level or bid to any level. We want to rethink this the level is greater "
+            "than 4 and our points and dummy points are less than 18, and our suit is not no trump, we should pass. ");
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
+}
+
 TEST_F(Answer, ATakeOutDoubleOfThePartnerIsRedoubledWithThirteenPoints) {
   Deal("S:* * AQ32.K32.A32.432 *", {"1H", "X"});
   EXPECT_EQ(Respond(), "XX");
