@@ -158,6 +158,7 @@ void PickUpTrick(Game& g) {
   g.TrickWinners(g.TrickNumber) = winner;
   g.TricksLeft = HandSize - g.TrickNumber;
   g.TrickTrumped = false;
+  g.TrickComplete = false;
   g.WinningCard = 0;
 }
 

@@ -1,9 +1,8 @@
 // The declarer's plans and the cross ruff on small hand-made positions: South declares, the
 // dummy (North) is down, and the hand to lead is set (the lead rules read only the cards, the
-// marks and the contract), or the tricks before it are played through the table.
+// marks and the contract).
 #include <gtest/gtest.h>
 
-#include <initializer_list>
 #include <string>
 
 #include "bridge/game/game.h"
@@ -40,21 +39,6 @@ void SetUpPosition(Game& g, const char* pbn, int contract, int leader, int plan)
   g.SeatToAct = leader;
   g.TricksLeft = 13;
   g.CurrentPlan = plan;
-}
-
-// Plays whole tricks through the table from West's opening lead, each card by the seat to act.
-void PlayTricks(Game& g, std::initializer_list<const char*> cards) {
-  g.TrickLeader = West;
-  g.SeatToAct = West;
-  int inTrick = 0;
-  for (const char* c : cards) {
-    PlayCard(g, g.SeatToAct, Card(c));
-    if (++inTrick == 4) {
-      PickUpTrick(g);
-      inTrick = 0;
-    }
-  }
-  g.TricksLeft = 13 - g.TrickNumber;
 }
 
 // The card the leader played to the current trick.
