@@ -416,9 +416,4 @@ void SwapHands(Game& game) {
   RecountOpponentCards(game);
 }
 
-void SwapSidesAfterExchange(Game& game) {
-  SwapHands(game);
-  std::swap(game.PlayerRoundScore, game.OpponentRoundScore);
-}
-
 }  // namespace pinochle

@@ -67,7 +67,6 @@ void ClearCardSelection(Game& game);
 void RemoveEmptyHandGroups(Game& game);
 void RemoveEmptyOpponentGroups(Game& game);
 void SwapHands(Game& game);
-void SwapSidesAfterExchange(Game& game);
 
 // Folds one decision (a card played, a meld laid, a card drawn, a round scored) into the game's
 // signature.

@@ -452,6 +452,11 @@ bool PlayerMeldOrPlay(Game& game, int fromSlot, int toSlot) {
     return false;
   }
   const int inProgress = game.MeldInProgress;
+  // Every group entry taken: a new meld has nowhere to go and is not laid.
+  if (inProgress == 0 && PlayerGroupCount(game) >= MaxGroups) {
+    ReportMeldError(game, -11);
+    return false;
+  }
   const int type = LayPlayerMeld(game);
   if (type < 0) {
     ReportMeldError(game, type);

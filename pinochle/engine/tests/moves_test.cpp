@@ -239,6 +239,46 @@ TEST(FixedRound, AutoKnockAfterTheMeldThatReachesTheGoal) {
   EXPECT_NE(std::find(t.ops.spoken.begin(), t.ops.spoken.end(), "You have knocked"), t.ops.spoken.end());
 }
 
+// Twenty single-card groups (the most the group list holds): neither side can open another.
+TEST(Groups, AMeldWithNoGroupEntryFreeIsNotLaid) {
+  const char* groupCards[] = {"JCa", "JCb", "JDa", "JDb", "JSa", "JSb", "JHa", "JHb", "9Ca", "9Cb",
+                              "9Da", "9Db", "9Sa", "9Sb", "TCa", "TCb", "TDa", "TDb", "TSa", "TSb"};
+  std::string groups;
+  for (const char* c : groupCards) groups += std::string(" -- -- |6: ") + c;
+  WonTrick t;
+  SetHand(t.game, SidePlayer, ("KCa QCa" + groups).c_str());
+  LayoutPlayerHand(t.game, Mode1, true);
+  ASSERT_EQ(PlayerGroupCount(t.game), MaxGroups);
+  t.Meld({"KCa", "QCa"});
+  EXPECT_EQ(t.LastMessage(), 22);
+  EXPECT_EQ(t.game.PlayerRoundScore, 0);
+  EXPECT_TRUE(t.game.RoundLog.empty());
+  SetHand(t.game, SideOpponent, ("KDa QDa" + groups).c_str());
+  t.game.SelectionList[1] = ParseCard("QDa");
+  t.game.SelectionList[2] = ParseCard("KDa");
+  t.game.SelectionCount = 2;
+  EXPECT_FALSE(PlayOpponentMeld(t.game, MeldMarriage));
+  EXPECT_EQ(t.game.OpponentRoundScore, 0);
+  EXPECT_TRUE(t.game.RoundLog.empty());
+}
+
+// Swap Cards: the meld-use flags and both group lists go with the cards, the player's groups
+// are then dropped; the may-meld flags and the round scores stay with the sides.
+TEST(SwapCards, FlagsAndGroupsTravelScoresStay) {
+  WonTrick t;
+  t.Meld({"KCa", "QCa"});
+  ASSERT_EQ(t.game.PlayerRoundScore, 20);
+  CmdSwapCards(t.game);
+  EXPECT_EQ(t.game.HandGroupStarts[1], NoGroup);
+  EXPECT_EQ(t.game.OpponentGroupMeldTypes[1], MeldMarriage);
+  EXPECT_EQ(t.game.OpponentMeldUse[ParseCard("KCa") / 10], FamilyMarriage);
+  EXPECT_EQ(t.game.PlayerMeldUse[ParseCard("KCa") / 10], 0);
+  EXPECT_EQ(t.game.PlayerRoundScore, 20);
+  EXPECT_EQ(t.game.PlayerMayMeld, 1);
+  EXPECT_EQ(t.game.PlayerCardCount, 11);
+  EXPECT_GT(FindOpponentSlotOfCard(t.game, ParseCard("KCa")), OpponentMainBlockEnd(t.game));
+}
+
 TEST(RestartRound, ReplaysTheDealWithTheDealtTrump) {
   Game game;
   RecordingTableOps ops;
