@@ -26,6 +26,15 @@ constexpr double BannerNameScale = 1.4;
 constexpr int DashWidth = 3;
 constexpr int ExtraBoxDashes = 6;
 
+// The height below the rounds' rows: one line for the point totals, or with the final rows the
+// totals, the bonus rows and the grand totals in s + 4 lines, with the pixel each of their
+// three rules takes and two rows clear of the panel's lower edge, so that the grand totals are
+// never cut off.
+int BottomHeight(int line, bool finalRows, bool shutout) {
+  constexpr int FinalRowsMargin = 5;
+  return finalRows ? ((shutout ? 1 : 0) + 4) * line + FinalRowsMargin : line;
+}
+
 int ShownColumnCount(const gin::Game& game) { return game.ThreeColumnSheet ? 3 : 1; }
 
 // A text drawn into a rectangle of an image with its right edge at `right`.
@@ -64,9 +73,7 @@ int GinTable::ScoresheetRows(int mode) {
   bool shutout = false;
   for (int c = 1; c <= ShownColumnCount(game_); ++c)
     shutout = shutout || game_.ScoreColumns(c).Player.ShutoutBonus != 0 || game_.ScoreColumns(c).Opponent.ShutoutBonus != 0;
-  // One line for the point totals, or with the final rows those and the bonus and grand-total rows.
-  const int bottomLines = mode == gin::SheetFinal && open >= 2 ? (shutout ? 1 : 0) + 4 : 1;
-  const int usable = picScoresheet->height() - bottomLines * line;
+  const int usable = picScoresheet->height() - BottomHeight(line, mode == gin::SheetFinal && open >= 2, shutout);
   const int rowsTop = 2 * line + 5;
   return std::max(1, (usable - rowsTop) / rowHeight);
 }
@@ -91,9 +98,7 @@ void GinTable::DrawScoresheet(int mode) {
   for (int c = 1; c <= games; ++c)
     shutout = shutout || game_.ScoreColumns(c).Player.ShutoutBonus != 0 || game_.ScoreColumns(c).Opponent.ShutoutBonus != 0;
   const bool finalRows = mode == gin::SheetFinal && open >= 2;
-  // The point totals take one line; the final rows (the totals, the bonus rows and the grand
-  // totals) take s + 4 lines in all.
-  const int usable = h - (finalRows ? (shutout ? 1 : 0) + 4 : 1) * line;
+  const int usable = h - BottomHeight(line, finalRows, shutout);
 
   // The label column holds "GB", "SB", "BB"; each game has a column per side.
   game_.ScoresheetLabelWidth = TextWidth(font, "BB") + 2;

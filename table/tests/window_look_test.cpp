@@ -298,7 +298,8 @@ TEST(ScoreSheet, TheRowsLeaveOneLineForTheTotalsOrTheFinalRowsInAll) {
   const QFont font = platform::forms::MakeFont(g.StatusFontName, g.StatusFontSize);
   const int line = platform::forms::TextHeight(font, "Hg");
   const int rowHeight = line - 4, rowsTop = 2 * line + 5, h = w.picScoresheet->height();
-  auto rowsFor = [&](int bottomLines) { return (h - bottomLines * line - rowsTop) / rowHeight; };
+  // The final rows also keep their rules' pixels and two clear rows at the lower edge.
+  auto rowsFor = [&](int bottomLines) { return (h - bottomLines * line - (bottomLines > 1 ? 5 : 0) - rowsTop) / rowHeight; };
   // A shutout closes column 1: the totals, "GB", "SB", "BB" and the grand totals are five lines.
   for (int e : {40, 30, 35}) gin::AppendRoundTableRow(g, 2, 100, e, 0);
   gin::DrawScoresheet(g, gin::SheetFinal);
