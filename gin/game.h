@@ -352,6 +352,9 @@ struct Game : Preferences {
   bool AutoPlayQuick = false;
   bool AutoPlayQuiet = false;
   int AutoPlayerSkill = 3;
+  // While the AutoPlayer runs PlayerName holds its skill's name; the real player's name waits
+  // here, and the player's preferences are written under it (empty otherwise).
+  std::string AutoPlayerRealName;
   bool QuickDisplayActive = false;
   bool AssistantRunning = false;
   bool CommandBusy = false;
@@ -621,5 +624,11 @@ struct Game : Preferences {
   bool SwitchCancelled = false;
   std::string NewPlayerName;
 };
+
+// The settings section of the player's own preferences: while the AutoPlayer borrows
+// PlayerName for its skill, still the real player's.
+inline const std::string& PreferenceSection(const Game& game) {
+  return game.AutoPlayerRealName.empty() ? game.PlayerName : game.AutoPlayerRealName;
+}
 
 }  // namespace gin

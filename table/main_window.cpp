@@ -43,15 +43,7 @@ constexpr int GestureCheckMs = 200;
 
 Main::Main(gin::Game& game, QWidget* parent) : GinTable(game, parent) {
   setObjectName("Main");
-  menuPopup = new QMenu(this);
-  menuPopup->setObjectName("menuPopup");
-  menuDiscard = menuPopup->addAction("Discard");
-  menuDiscard->setObjectName("menuDiscard");
-  menuDiscardSeparator = menuPopup->addSeparator();
-  menuDiscard->setVisible(false);
-  menuDiscardSeparator->setVisible(false);
-  connect(menuDiscard, &QAction::triggered, this, [this] { MenuDiscardClick(); });
-  connect(menuPopup, &QMenu::aboutToShow, this, [this] { MenuPopupOpens(); });
+  BuildMenus();
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
   ConnectHandlers();
@@ -198,7 +190,6 @@ void Main::FormLoad() {
   SetMousePointer(PointerDefault);
   // 24. The first run's offer of the AutoPlayer.
   const int offer = OfferAutoPlayerOnFirstRun();
-  (void)offer;
   // 25.-26.
   g.StockNext = 1;
   SetMousePointer(PointerDefault);
@@ -219,6 +210,7 @@ void Main::FormLoad() {
     DeckBox->show();
     picStatusBar->show();
     g.CommandBusy = false;
+    if (offer == 2) CmdAutoPlayer(true);
   }
 }
 
@@ -227,9 +219,15 @@ void Main::CheckPreviousExit() { table::CheckPreviousExit(*this); }
 void Main::LoadPreferences() { table::LoadPreferences(*this); }
 
 int Main::OfferAutoPlayerOnFirstRun() {
-  // Button 1, "Skip": there is no AutoPlayer to start yet, so nothing is asked and the
-  // first-run marker (key "FirstRun" of the program's section) is left for a later run.
-  return 1;
+  // The first run on this computer (the marker "FirstRun" of the program's section is set now)
+  // offers the AutoPlayer.
+  if (platform::GetSetting(ProgramTitle, SettingsSection, "FirstRun", "True") != "True") return 1;
+  SaveSettingIfChanged(SettingsSection, "FirstRun", "False", "True");
+  const std::string title = ProgramTitle;
+  return ShowMessageDialog("As this is the first time you have run " + title + ",\n" +
+                               "you might want to try the AutoPlayer to watch the\n" +
+                               "game being played before you take a turn yourself.",
+                           5, "Skip", "Autoplay", "", "", 2, "Welcome To " + title);
 }
 
 // ---- shut-down ----
@@ -326,7 +324,8 @@ void Main::SetDiscardPopupCaption(int card) {
 }
 
 void Main::DoPopupMenu() {
-  if (game().CommandBusy || game().AutoPlayRunning) return;
+  // One pop-up at a time: a click that reaches the table while it is open opens no second one.
+  if (game().CommandBusy || game().AutoPlayRunning || menuPopup->isVisible()) return;
   bool any = false;
   for (QAction* a : menuPopup->actions()) any = any || (a->isVisible() && !a->isSeparator());
   if (!any) return;
@@ -334,6 +333,8 @@ void Main::DoPopupMenu() {
 }
 
 void Main::MenuPopupOpens() {
+  // The pop-up opens only when nothing runs: its commands are not busy.
+  MenuBusy = game().AutoPlayRunning || game().CommandBusy;
   if (!game().CommandBusy) ShowActionMessage(0);
 }
 
@@ -348,12 +349,10 @@ void Main::MenuDiscardClick() {
 // ---- commands ----
 
 void Main::CmdExplain() {
-  if (MenuBusy) return Beep();
   ShowAssistWindow();
 }
 
 void Main::CmdSuggest() {
-  if (MenuBusy) return Beep();
   gin::Game& g = game();
   // The advice is planned for the player, whoever moved last in the previous round.
   g.SideToMove = gin::SidePlayer;
@@ -368,7 +367,6 @@ void Main::CmdSuggest() {
 }
 
 void Main::CmdUndo() {
-  if (MenuBusy) return Beep();
   gin::Game& g = game();
   gin::ClearCardSelection(g);
   if (g.MeldsPending) {
@@ -381,14 +379,13 @@ void Main::CmdUndo() {
 }
 
 void Main::CmdToggleRulesPoints() {
-  if (MenuBusy) return Beep();
   game().RulesPanelShowsPoints = !game().RulesPanelShowsPoints;
   gin::DrawRulesPanel(game());
 }
 
 void Main::StopAutoPlayer() {
-  autoPlayChecked_ = false;
-  EndPauses();
+  // The second call of the toggle: the item is unchecked and the running loop ends.
+  if (autoPlayChecked_) CmdAutoPlayer(false);
 }
 
 // ---- handlers and their guards ----

@@ -80,8 +80,8 @@ class Main : public GinTable {
   QPointer<QDialog> SwitchFormOpen;
   // The player's preferences from the settings store, applied (table/preferences.h).
   virtual void LoadPreferences();
-  // The first-run offer of the AutoPlayer (button 2 "Autoplay"); nothing is offered while the
-  // program has no AutoPlayer to start, so the offer waits for the first run that has one.
+  // The first run's offer of the AutoPlayer: 2 when the user chose "Autoplay", else 1 ("Skip",
+  // or not the first run).
   virtual int OfferAutoPlayerOnFirstRun();
 
   // ---- input guards and the pending-event slot ----
@@ -167,6 +167,77 @@ class Main : public GinTable {
   void CmdToggleRulesPoints();
   // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
   void StopAutoPlayer();
+
+  // ---- the menu bar and the other commands (table/menus.cpp) ----
+  // Top menus and their items, named as the controls are (object names too).
+  QMenu* menuGame;
+  QMenu* menuEdit;
+  QMenu* menuView;
+  QMenu* menuAssistant;
+  QMenu* menuHelp;
+  QAction *menuAutoPlay, *menuPlayerChange, *menuRestartRound, *menuDeal, *menuClearScoreboard,
+      *menuSaveScoreboard, *MenuQuit;
+  QAction *menuPlayerUndo, *menuSwitch, *menuMusicNowPlaying, *menuConfigure;
+  QAction *menuScorerounds, *MenuScoreBoard, *menuLeague, *menuHallOfFame, *menuRulesBonuses;
+  QAction *menuAssist, *menuHint, *menuRecall, *menuShowDistribution;
+  QAction *menuHelpHelp, *menuHelpContents, *menuHelpTopics, *menuReadVelm, *menuReadMe, *menuHomePage, *MenuAbout;
+  QAction *menuPopPreferences, *menuPopPlaying, *menuPopChangePlayers, *menuPopChangeSkill, *menuPopRoundScoreboard,
+      *menuPopGameScoreboard, *menuPopHelp;
+  // Builds the menu bar and the pop-up menu.
+  void BuildMenus();
+  // A top menu opens: MenuBusy, and the items that depend on the moment.
+  void MenuOpens(QMenu* menu);
+  void EnableMainMenus(bool on) override;
+  void EnableGameMenus(bool on) override;
+  void EnableMenuItem(const std::string& name, bool on) override;
+  void CmdQuit();
+  void CmdChangePlayers();
+  void CmdRestartRound();
+  void CmdRedealGame();
+  void CmdResetScoreboard();
+  void CmdSaveScoreboard();
+  void CmdSwapCards();
+  void CmdMusicPlaying();
+  void CmdPreferences();
+  void CmdRoundScores();
+  void CmdGameScores();
+  void CmdLeagueTable();
+  void CmdHallOfFame();
+  void CmdRecall();
+  void CmdShowDistribution();
+  void CmdHelpContents();
+  void CmdHelpSearch();
+  void CmdHelpOnHelp();
+  void CmdReadMeGeneral();
+  void CmdReadMeGame();
+  void CmdHomePage();
+  void CmdAbout();
+  void CmdChangeSkill();
+  // The Recall report for an answer of its box (1 Recall, 2 Deduce, 3 Both).
+  std::string RecallReport(int answer);
+
+  // ---- the AutoPlayer and the player's session (table/autoplayer.cpp) ----
+  // Toggles the AutoPlayer: the first call sets it up and plays game after game until a second
+  // call (the menu item, the status bar's Stop button) unchecks it. welcome: the first-run
+  // offer's start, at Expert without the skill dialog.
+  void CmdAutoPlayer(bool welcome);
+  // 800 change players from the menu; 801 the AutoPlayer starts; 802 the AutoPlayer ends.
+  void RestartSessionForPlayer(int mode);
+
+  // ---- the windows of the other parts that commands open ----
+  // The AutoPlayer's skill (the player dialog in its AutoPlayer mode): sets AutoPlayerSkill
+  // (-1 cancelled), AutoPlayQuick and AutoPlayQuiet.
+  virtual void AskAutoPlayerSkill();
+  // The opponent's skill (the player dialog in its skill mode).
+  virtual void AskOpponentSkill();
+  // The Preferences window, modal, placed and filled as the command wants it.
+  virtual void ShowPreferencesDialog();
+  // The help window: 3 contents, 261 search, 4 help on help.
+  virtual void ShowHelp(int command);
+  virtual void ShowAboutWindow();
+  // Opens a file of the program folder with the desktop's opener: 0 opened, 2 missing, 31 the
+  // opener failed.
+  virtual int OpenDocument(const std::string& path);
 
   // ---- the cut for the deal and the card distribution (table/deal_cut.cpp, table/card_dist.cpp) ----
   // The cut window, modal; returns the side that starts (RoundStarter).

@@ -308,7 +308,7 @@ void SetCardSizeFlags(Game& g, int code) {
 void SaveWindowSize(Game& g, int defaultValue) {
   const int resolution = g.WindowIs640 ? 640 : g.WindowIs800 ? 800 : g.WindowIs1024 ? 1024
                          : g.WindowIs1280 ? 1280 : Maximized(g) ? -1 : 0;
-  const std::string& s = g.PlayerName;
+  const std::string& s = gin::PreferenceSection(g);
   SaveSettingIfChanged(s, "Resolution", long{resolution}, long{defaultValue});
   SaveSettingIfChanged(s, "CustomHeight", long{g.PrefCustomHeight}, 0L);
   SaveSettingIfChanged(s, "CustomWidth", long{g.PrefCustomWidth}, 0L);
@@ -317,11 +317,11 @@ void SaveWindowSize(Game& g, int defaultValue) {
 void SaveCardSize(Game& g) {
   const long code = GetCardSizeCode(g) + (g.PrefResizeCardsPerWindow ? 10 : 0) + (g.PrefResizeCardsToLargest ? 20 : 0);
   // Number text with its sign blank: a text against the numeric default, so always written.
-  SaveSettingIfChanged(g.PlayerName, "CardSize", platform::Str(code), 2L);
+  SaveSettingIfChanged(gin::PreferenceSection(g), "CardSize", platform::Str(code), 2L);
 }
 
 void SavePreferences(Game& g) {
-  const std::string& s = g.PlayerName;
+  const std::string& s = gin::PreferenceSection(g);
   if (s.empty()) return;
   DeletePlayerSettings(s);
   for (const std::string name : kSaveOrder) {

@@ -250,8 +250,8 @@ void GinTable::AdjustAfterUserResize() {
   if (width != game_.CardWidth) ChangeCardSize(width);
   if (game_.CardSizeStandard && game_.WindowHeight < 450) ResizeToOuter(game_.WindowWidth, 450);
   if (gin::DetectWindowSizeChoice(game_)) {
-    SaveSettingIfChanged(game_.PlayerName, "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
-    SaveSettingIfChanged(game_.PlayerName, "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
+    SaveSettingIfChanged(gin::PreferenceSection(game_), "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
+    SaveSettingIfChanged(gin::PreferenceSection(game_), "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
   }
   if (!game_.LoadingPreferences && game_.PrefAutoSave) SaveWindowSize(-999);
 }
@@ -810,7 +810,7 @@ int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::
     game_.CommandBusy = true;
     SetMousePointer(11);
     game_.NestedDialogOpen = true;
-    ShowScoreboard(game_.AutoPlayRunning ? 1 : 2);
+    ShowScoreboard(game_.AutoPlayRunning || AutoPlayerGamesShown ? 1 : 2);
     game_.CommandBusy = false;
     game_.NestedDialogOpen = false;
     if (BoxMovesPointer(game_))

@@ -189,6 +189,8 @@ class GinTable : public QMainWindow, public gin::TableOps {
   // given up and the process exits without returning.
   void EndProgram() override;
 
+  // The AutoPlayer's closing box is open: its "Scores" shows the AutoPlayer's games.
+  bool AutoPlayerGamesShown = false;
   // The Assist window, modal.
   virtual void ShowAssistWindow();
   bool AssistWindowOpen = false;

@@ -388,6 +388,7 @@ TEST_F(Gestures, WithConfirmDiscardARightClickOffersTheCardInThePopUp) {
   const int slot = HighestUnselected(g);
   const int card = g.PlayerHand[slot];
   QString caption;
+  w.autoClosePopup = false;
   QTimer::singleShot(50, &w, [&] {
     caption = w.menuDiscard->isVisible() ? w.menuDiscard->text() : QString();
     w.menuDiscard->trigger();
@@ -632,6 +633,7 @@ Played PlayAutomatically(int size, std::uint64_t seed, int rounds) {
   w.RedrawWholeTable();
   // The AutoPlayer's loop: the planner plays the player's hand through the window.
   g.AutoPlayRunning = true;
+  w.SetAutoPlayChecked(true);
   g.AutoPlayQuick = true;
   g.AutoPlayerSkill = 3;
   g.CommandBusy = true;

@@ -7,14 +7,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <deque>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gin/card_text.h"
@@ -76,6 +80,26 @@ class TestMain : public table::Main {
   explicit TestMain(gin::Game& game) : table::Main(game) {
     GlideFrameMs = 0;
     InstantPauses = true;
+    // A pop-up menu waits for a person to close it: here it closes once shown, after running
+    // the item a test chose, unless the test closes it itself.
+    QObject::connect(menuPopup, &QMenu::aboutToShow, menuPopup, [this] {
+      ++popupsShown;
+      if (!autoClosePopup) return;
+      QTimer::singleShot(0, menuPopup, [this] {
+        const std::string choice = std::exchange(popupChoice, std::string());
+        menuPopup->close();
+        if (auto* a = choice.empty() ? nullptr : findChild<QAction*>(QString::fromStdString(choice))) a->trigger();
+      });
+    });
+  }
+
+  // ---- the pop-up menu and the AutoPlayer's check mark ----
+  bool autoClosePopup = true;
+  std::string popupChoice;  // the object name of the item to choose when it next opens
+  int popupsShown = 0;
+  void SetAutoPlayChecked(bool on) {
+    autoPlayChecked_ = on;
+    menuAutoPlay->setChecked(on);
   }
 
   // ---- boxes ----
@@ -137,6 +161,10 @@ class TestMain : public table::Main {
     if (onLift) onLift();
     table::Main::PickUpStockCard(faceUp);
   }
+
+  // ---- the first run's offer of the AutoPlayer: skipped unless a test asks for it ----
+  bool offerAutoPlayer = false;
+  int OfferAutoPlayerOnFirstRun() override { return offerAutoPlayer ? table::Main::OfferAutoPlayerOnFirstRun() : 1; }
 
   // ---- preferences for a test, applied after the defaults ----
   std::function<void(gin::Game&)> configure;
