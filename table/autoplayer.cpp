@@ -112,6 +112,7 @@ void Main::CmdAutoPlayer(bool welcome) {
     }
     // Quick play has no pauses: the Stop button is heard here.
     DoEvents();
+    AfterAutoPlayerTurn();
   }
 
   // 6. The tear-down.
@@ -156,9 +157,9 @@ void Main::RestartSessionForPlayer(int mode) {
   if (mode == gin::Mode801) {
     g.WaitingForStart = false;
   } else if (mode == gin::Mode800) {
+    g.SwitchMode = gin::Mode800;
     ChangePlayers(3);
-    // The player dialog offers every player but the current one: the same name is a cancel.
-    cancelled = g.PlayerName == oldName;
+    cancelled = g.SwitchCancelled || IsQuitting();
   } else if (!autoPlayChecked_) {
     // The AutoPlayer's end: the real player's scoreboard again.
     gin::OpenPlayerScoreboard(g);

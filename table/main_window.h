@@ -224,17 +224,13 @@ class Main : public GinTable {
   // 800 change players from the menu; 801 the AutoPlayer starts; 802 the AutoPlayer ends.
   void RestartSessionForPlayer(int mode);
 
-  // ---- the windows of the other parts that commands open ----
-  // The AutoPlayer's skill (the player dialog in its AutoPlayer mode): sets AutoPlayerSkill
-  // (-1 cancelled), AutoPlayQuick and AutoPlayQuiet.
+  // ---- the player dialog in the roles the commands ask of it ----
+  // The AutoPlayer's skill: sets AutoPlayerSkill (-1 cancelled), AutoPlayQuick, AutoPlayQuiet.
   virtual void AskAutoPlayerSkill();
-  // The opponent's skill (the player dialog in its skill mode).
+  // The opponent's skill (PrefOpponentSkill).
   virtual void AskOpponentSkill();
-  // The Preferences window, modal, placed and filled as the command wants it.
-  virtual void ShowPreferencesDialog();
-  // The help window: 3 contents, 261 search, 4 help on help.
-  virtual void ShowHelp(int command);
-  virtual void ShowAboutWindow();
+  // Between two turns of the AutoPlayer, the round consistent (tests watch the run here).
+  virtual void AfterAutoPlayerTurn() {}
   // Opens a file of the program folder with the desktop's opener: 0 opened, 2 missing, 31 the
   // opener failed.
   virtual int OpenDocument(const std::string& path);

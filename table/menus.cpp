@@ -3,6 +3,7 @@
 // command runs, every guarded command only beeps. The read-me and home-page commands are not
 // guarded: they open files of the program folder through the desktop's opener, never a shell.
 #include <QAction>
+#include <QDialog>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QMenu>
@@ -16,7 +17,10 @@
 #include "gin/score_columns.h"
 #include "gin/scoreboard.h"
 #include "platform/runtime/paths.h"
+#include "table/about.h"
+#include "table/help_window.h"
 #include "table/main_window.h"
+#include "table/preferences_dialog.h"
 #include "table/media.h"
 #include "table/music.h"
 
@@ -29,7 +33,10 @@ constexpr int IconWarning = 3;
 constexpr int IconNotice = 4;
 constexpr int IconInfo = 5;
 constexpr int AnswerYes = 1;
-// Help commands of the help window.
+// The player dialog's role for the opponent's skill.
+constexpr int OpponentSkillMode = 5;
+// Help commands of the help window: each opens the help file at the page of that number (the
+// top of the file, its contents, where the file has no such page).
 constexpr int HelpContents = 3;
 constexpr int HelpSearch = 261;
 constexpr int HelpOnHelp = 4;
@@ -259,7 +266,7 @@ void Main::CmdMusicPlaying() {
 }
 
 void Main::CmdPreferences() {
-  ShowPreferencesDialog();
+  ShowPreferencesDialog(*this);
 }
 
 // ---- View ----
@@ -366,15 +373,15 @@ void Main::CmdShowDistribution() {
 // ---- Help ----
 
 void Main::CmdHelpContents() {
-  ShowHelp(HelpContents);
+  ShowHelp(this, HelpFile, HelpContents);
 }
 
 void Main::CmdHelpSearch() {
-  ShowHelp(HelpSearch);
+  ShowHelp(this, HelpFile, HelpSearch);
 }
 
 void Main::CmdHelpOnHelp() {
-  ShowHelp(HelpOnHelp);
+  ShowHelp(this, HelpFile, HelpOnHelp);
 }
 
 int Main::OpenDocument(const std::string& path) {
@@ -405,7 +412,7 @@ void Main::CmdHomePage() {
 }
 
 void Main::CmdAbout() {
-  ShowAboutWindow();
+  ShowAbout(*this);
 }
 
 void Main::CmdChangeSkill() {
@@ -417,20 +424,19 @@ void Main::CmdChangeSkill() {
   if (g.PrefOpponentSkill != before) ShowPlayerBanner();
 }
 
-// ---- the windows the commands open that the player dialog, the Preferences window and the
-// help window provide: each is one call here, filled in where that window is built ----
+// ---- the player dialog in its AutoPlayer and skill roles ----
 
-// The player dialog in its AutoPlayer role: AutoPlayerSkill (-1 cancelled), AutoPlayQuick,
-// AutoPlayQuiet. Until the dialog is there the request counts as cancelled.
-void Main::AskAutoPlayerSkill() { game().AutoPlayerSkill = -1; }
+// The dialog takes the AutoPlayer's role while the AutoPlayer's item is checked: it sets
+// AutoPlayerSkill (-1 cancelled), AutoPlayQuick and AutoPlayQuiet.
+void Main::AskAutoPlayerSkill() {
+  gin::Game& g = game();
+  g.AutoPlayerSkill = -1;
+  if (ShowSwitchForm() != QDialog::Accepted) g.AutoPlayerSkill = -1;
+}
 
-// The player dialog in its skill role (PrefOpponentSkill).
-void Main::AskOpponentSkill() {}
-
-void Main::ShowPreferencesDialog() {}
-
-void Main::ShowHelp(int) {}
-
-void Main::ShowAboutWindow() {}
+void Main::AskOpponentSkill() {
+  game().SwitchMode = OpponentSkillMode;
+  ShowSwitchForm();
+}
 
 }  // namespace table
