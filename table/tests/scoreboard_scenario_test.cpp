@@ -125,7 +125,10 @@ TEST_F(ScoreboardScenario, AGameAndTwoRoundsSavedComeBackWholeAfterARestart) {
     EXPECT_EQ(ReadAll(Data() / "ANN.GRS"), "-1,-1,-1,-10\r\n") << "the first opening writes the separator";
     EXPECT_FALSE(fs::exists(Data() / "ann.grs")) << "one file a player";
 
+    // The AutoPlayer's loop plays while its item is checked.
+    t.w().SetAutoPlayChecked(true);
     PlayUntil(t.g(), 1, 2);
+    t.w().SetAutoPlayChecked(false);
     ASSERT_EQ(t.g().GameNumber, 2);
     ASSERT_EQ(t.g().RoundCount, 2);
     EXPECT_TRUE(gin::ScoreboardUnsaved(t.g()));
