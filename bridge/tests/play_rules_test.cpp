@@ -182,6 +182,19 @@ TEST(DefensiveLead, TheWinnerOfTheSuitLedLastIsLedAgain) {
   EXPECT_EQ(pos.g.WhyText.substr(0, 31), "The last defensive lead was Hea");
 }
 
+TEST(DefensiveLead, ThePartnersFirstDiscardIsLed) {
+  // East discards a diamond on South's club; West, on lead with no heart left, leads diamonds.
+  PlayPosition pos;
+  pos.Start("S:AKQJ.AK32.A2.A32 765.7.Q76.KQJT98 432.654.543.7654 T98.QJT98.KJT98.-", South,
+            {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("QH 4H 7H AH  2C 8D 4C KC");
+  ASSERT_EQ(pos.g.TrickLeader, West);
+  ASSERT_EQ(pos.g.HandInfo(East).FirstDiscardSuit, 2);
+  EXPECT_EQ(CardText(pos.Lead()), "6D");
+  EXPECT_EQ(pos.g.WhyText, "we have some of our partners first sluffed suit ");
+  EXPECT_EQ(pos.g.DefenseLedSuit, 2);
+}
+
 // South declares four spades, East leads; South wins the first club and leads toward the dummy.
 constexpr const char* kToTheDummy = "S:AKQ2.762.A43.A32 876.KT94.876.987 J543.AQ5.K52.654 T9.J83.QJT9.KQJT";
 
@@ -224,6 +237,37 @@ TEST(Defenders, SecondHandKeepsTheTrumpAceWhenTrumpsAreLed) {
   EXPECT_EQ(pos.g.WhyText,
             "We are on the defense, in position 2. The suit lead is trump, our ace will always be good, so go low maybe "
             "our partner has a high one. ");
+}
+
+// The dummy, second to play to East's king of clubs, cannot beat it; the declarer holds the ace.
+// With no loser to spare it still means to take the trick; with three it looks to cover.
+TEST(SecondHand, NoLoserToSpareMeansTakingTheTrick) {
+  for (const char* contract : {"4S", "7S"}) {
+    PlayPosition pos;
+    pos.Start(kToTheDummy, South, {"1S", "P", contract, "P", "P", "P"});
+    pos.Replay("KC");
+    EXPECT_EQ(CardText(pos.Follow()), "4C") << contract;
+    const bool noSpare = contract[0] == '7';
+    EXPECT_EQ(Contains(pos.g.WhyText, "Although we would like to take this trick our highest does not beat the high card "
+                                      "on the table, so duck it "),
+              noSpare)
+        << pos.g.WhyText;
+    EXPECT_EQ(Contains(pos.g.WhyText, "and our partner has the highest, so look for cover is true "), true)
+        << pos.g.WhyText;
+  }
+}
+
+// A defender third to play holds A-9 under its partner's winning queen: the doubleton-honour
+// rule only notes it, and the defenders' own rule ducks.
+TEST(ThirdHand, ADefendersDoubletonHonourLeavesThePartnersTrick) {
+  PlayPosition pos;
+  pos.Start("S:AKQ2.762.A43.K32 876.KT94.9876.A9 J543.AQ5.K52.765 T9.J83.QJT.QJT84", South,
+            {"1S", "P", "4S", "P", "P", "P"});
+  pos.Replay("QC 5C");
+  EXPECT_EQ(CardText(pos.Follow()), "9C");
+  EXPECT_EQ(pos.g.WhyText,
+            "We are on the defense, in position 3. We have to follow suit and our partner is taking this trick so far. "
+            "With ethier the highest card in this suit or a face card. ");
 }
 
 // West declares; the dummy, second to play to South's heart, has the ace while West is void.
