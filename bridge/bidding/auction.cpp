@@ -259,10 +259,12 @@ void Bid2Screen(Game& g, int player) {
   } else {
     g.PassCount = 0;
   }
-  // 14. The round is complete after the dealer's right-hand opponent.
+  // 14. The round is complete after the dealer's right-hand opponent. A full record ends the
+  // auction without a contract, unless its last call was the third pass that ends it anyway:
+  // that contract stands.
   if (next == g.Dealer) {
     ++g.AuctionRound;
-    if (g.AuctionRound > Rounds) g.PassCount = 4;
+    if (g.AuctionRound > Rounds && !(g.PassCount == 3 && g.HighBid != 0)) g.PassCount = 4;
   }
   // 15.
   g.SeatToAct = GetNextSeat(g.SeatToAct);

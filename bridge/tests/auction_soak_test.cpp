@@ -5,10 +5,16 @@
 // opens by the opener's first-round rules. The hands are not played.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
 #include "bridge/bidding/auction.h"
 #include "bridge/bidding/opener.h"
 #include "bridge/game/game.h"
 #include "bridge/game/selfplay.h"
+#include "bridge/game/table_ops.h"
 #include "fixtures/auction_referee.h"
 #include "fixtures/deal_fixture.h"
 
@@ -17,8 +23,10 @@ namespace {
 
 #ifdef SUITE_SANITIZED
 constexpr long SoakDeals = 10000;
+constexpr int BiasedDeals = 2000;
 #else
 constexpr long SoakDeals = 100000;
+constexpr int BiasedDeals = 20000;
 #endif
 
 // Whether any seat opens the deal, asked of the opener's rules alone: the deal valued afresh
@@ -60,6 +68,54 @@ TEST(AuctionSoak, SeededAuctionsEndLegallyAndOnlyUnopenedDealsPassOut) {
   EXPECT_EQ(summary.tricks, 0);
   EXPECT_GT(summary.passedOut, 0);
   EXPECT_GT(checked, SoakDeals / 100);
+}
+
+// A deal in table notation from a shuffle of its own.
+std::string ShuffledDeal(std::mt19937& rng) {
+  std::vector<int> cards(52);
+  for (int i = 0; i < 52; ++i) cards[i] = i;
+  std::shuffle(cards.begin(), cards.end(), rng);
+  std::string pbn = "S:";
+  for (int hand = 0; hand < 4; ++hand) {
+    if (hand > 0) pbn += ' ';
+    for (int suit = 3; suit >= 0; --suit) {
+      std::vector<int> ranks;
+      for (int i = hand * 13; i < hand * 13 + 13; ++i)
+        if (cards[i] / 13 == suit) ranks.push_back(cards[i] % 13);
+      std::sort(ranks.rbegin(), ranks.rend());
+      for (int rank : ranks) pbn += "23456789TJQKA"[rank];
+      if (ranks.empty()) pbn += '-';
+      if (suit > 0) pbn += '.';
+    }
+  }
+  return pbn;
+}
+
+TEST(AuctionSoak, EveryBiasAtEverySeatBidsOnlyCallsThatStand) {
+  // The self-play run bids with the Normal bias; here each seat has a bias of its own, from
+  // Timid to Reckless, and each auction is judged by the referee. (It found the seventh-round
+  // contract whose three passes filled the record, once thrown in.)
+  std::mt19937 rng(77);
+  SilentTableOps silent;
+  for (int k = 0; k < BiasedDeals; ++k) {
+    Game g;
+    g.HumanSeat = 0;
+    std::string biases;
+    for (int seat = 1; seat <= Seats; ++seat) {
+      g.Aggressiveness(seat) = static_cast<int>(rng() % 5);
+      biases += std::to_string(g.Aggressiveness(seat));
+    }
+    const std::string pbn = ShuffledDeal(rng);
+    const int dealer = 1 + static_cast<int>(rng() % 4);
+    testing::DealFrom(g, pbn.c_str(), dealer);
+    g.ops = &silent;
+    g.BiddingInProgress = true;
+    RunAuction(g);
+    const testing::AuctionVerdict v = testing::JudgeAuction(dealer, AuctionCalls(g));
+    ASSERT_EQ(v.fault, "") << pbn << " dealer " << dealer << " biases " << biases;
+    ASSERT_EQ(g.IllegalCallsReplaced, 0) << pbn << " dealer " << dealer << " biases " << biases;
+    ASSERT_EQ(HasContract(g) ? g.HighBid : 0, v.contract) << pbn << " dealer " << dealer;
+  }
 }
 
 }  // namespace

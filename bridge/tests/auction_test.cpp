@@ -206,6 +206,19 @@ TEST_F(Auction, TheRecordRunsOutAfterSevenRounds) {
   EXPECT_EQ(ContractDeclarer(g), 0);
 }
 
+TEST_F(Auction, ThreePassesThatFillTheRecordEndTheAuctionWithItsContract) {
+  // The 3 hearts that opens the seventh round, passed by the record's last three calls.
+  MakeCalls(g, {"1C", "P", "1D", "P", "1H", "P", "1S", "P", "1N", "P", "2C", "P", "2D", "P",
+                "2H", "P", "2S", "P", "2N", "P", "3C", "P", "3D", "P", "3H", "P", "P"});
+  ASSERT_EQ(g.AuctionRound, 7);
+  MakeCalls(g, {"P"});
+  EXPECT_EQ(g.AuctionRound, 8);
+  EXPECT_EQ(g.PassCount, 3);
+  EXPECT_TRUE(HasContract(g));
+  EXPECT_EQ(g.HighBid, Call("3H"));
+  EXPECT_EQ(ContractDeclarer(g), g.HighBidder);
+}
+
 TEST_F(Auction, TheLoopEndsWhereTheRulesSay) {
   ops.calls.clear();  // the deal's own table calls
   RunAuction(g);
