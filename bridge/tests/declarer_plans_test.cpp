@@ -9,6 +9,7 @@
 #include "bridge/play/card_play.h"
 #include "bridge/play/cards.h"
 #include "bridge/play/cross_ruff.h"
+#include "bridge/play/deal.h"
 #include "bridge/play/declarer_plans.h"
 #include "bridge/play/finders.h"
 #include "bridge/play/table.h"
@@ -97,24 +98,38 @@ TEST(DrawTrumps, ByTrumpHolding) {
 constexpr const char* kCrossRuffDeal = "S:AKQ2.AK32.-.65432 765.JT9.KQJT.AKQ JT98.Q654.A5432.- *";
 
 TEST(CrossRuffCounts, RuffsAndWinnersFromEitherHand) {
+  // South holds small trumps and five small clubs; North is void in clubs with its high trumps
+  // A-K and top hearts and diamonds (two cashing suits).
+  constexpr const char* kLongTrumps = "S:9876.43.32.65432 QJT54.JT98762.J.- AK32.AKQ5.AKQ54.- *";
+  constexpr const char* kShortTrumps = "S:9876.43.32.65432 QJT5432.JT982.J.- AK.AKQ765.AKQ54.- *";
   struct Case {
+    const char* pbn;
     int leader;
-    int dummyRuffs, declarerRuffs, leaderCash, partnerCash, leaderWinners, partnerWinners;
+    int dummyRuffs, declarerRuffs, leaderCash, partnerCash, leaderWinners, partnerWinners, shortTrumpHand;
   };
-  // From South: hearts cash in both hands, North's ace of diamonds cashes, North ruffs four
-  // clubs with its four high trumps. From North the same counts change sides.
-  const Case cases[] = {{South, 4, 0, 1, 2, 4, 6}, {North, 4, 0, 2, 1, 6, 4}};
+  const Case cases[] = {
+      // From South: hearts cash in both hands, North's ace of diamonds cashes, North ruffs four
+      // clubs with its four high trumps. From North the same counts change sides; equal trumps
+      // leave the short trump hand as it was.
+      {kCrossRuffDeal, South, 4, 0, 1, 2, 4, 6, 0},
+      {kCrossRuffDeal, North, 4, 0, 2, 1, 6, 4, 0},
+      // Five clubs to ruff and only A-K above the queen out: with more trumps behind them the
+      // two high trumps count three ruffs, without them two.
+      {kLongTrumps, South, 3, 0, 0, 2, 0, 5, 0},
+      {kShortTrumps, South, 2, 0, 0, 2, 0, 4, North},
+  };
   for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.pbn) + " from " + std::to_string(c.leader));
     Game g;
-    SetUpPosition(g, kCrossRuffDeal, 44, c.leader, kCrossRuff);
+    SetUpPosition(g, c.pbn, 44, c.leader, kCrossRuff);
     CrossRuffCounts(g);
-    EXPECT_EQ(g.DummyRuffs, c.dummyRuffs) << c.leader;
-    EXPECT_EQ(g.DeclarerRuffs, c.declarerRuffs) << c.leader;
-    EXPECT_EQ(g.LeaderCash, c.leaderCash) << c.leader;
-    EXPECT_EQ(g.PartnerCash, c.partnerCash) << c.leader;
-    EXPECT_EQ(g.LeaderWinners, c.leaderWinners) << c.leader;
-    EXPECT_EQ(g.PartnerWinners, c.partnerWinners) << c.leader;
-    EXPECT_EQ(g.ShortTrumpHand, 0) << "equal trumps leave it";
+    EXPECT_EQ(g.DummyRuffs, c.dummyRuffs);
+    EXPECT_EQ(g.DeclarerRuffs, c.declarerRuffs);
+    EXPECT_EQ(g.LeaderCash, c.leaderCash);
+    EXPECT_EQ(g.PartnerCash, c.partnerCash);
+    EXPECT_EQ(g.LeaderWinners, c.leaderWinners);
+    EXPECT_EQ(g.PartnerWinners, c.partnerWinners);
+    EXPECT_EQ(g.ShortTrumpHand, c.shortTrumpHand);
   }
 }
 
@@ -264,6 +279,49 @@ TEST(EstablishLongSuit, NeverLedSuitsShortSuitsAndTheHandAsked) {
     EXPECT_EQ(EstablishLongSuit(g, c.neverLedOnly, c.hand, c.shortOnly), c.card ? Card(c.card) : 0)
         << c.neverLedOnly << c.hand << c.shortOnly << c.clubsLed;
     EXPECT_EQ(g.WhyText, c.why) << c.neverLedOnly << c.hand << c.shortOnly << c.clubsLed;
+  }
+}
+
+TEST(PlayLongSuitPlan, NeverLedSuitsAreTriedFirst) {
+  // With clubs led before, the plan does not start on the clubs (where the partner could
+  // finesse back) but on the never-led diamond doubleton. Trumps are to be led from North, so
+  // the trump rules give nothing from South.
+  Game g;
+  SetUpPosition(g, kFinesseDeal, 44, South, kLongSuit);
+  g.TrumpLeadHand = North;
+  g.SuitLedBefore(1) = true;
+  PlayLongSuitPlan(g);
+  EXPECT_EQ(LedCard(g), Card("3D"));
+  EXPECT_EQ(g.WhyText,
+            "Long Suit Est.\r\nUnblock Diamonds  by going high because we have fewer than our partner. Diamonds has "
+            "never been lead and it  is our suit to establish, and we found no finesse, so unblock suit. ");
+  EXPECT_EQ(g.LongSuitPartner, North);
+}
+
+TEST(PlanState, EveryFieldOfThePlansIsClearedWithTheHand) {
+  Game g;
+  g.LeaderQuickTricks = g.PartnerQuickTricks = 3;
+  g.LongSuitPartner = g.CrossRuffPartner = North;
+  g.SuitLedBefore.Fill(true);
+  g.TrumpsOut = 4;
+  g.ShortTrumpHand = South;
+  g.ShortHandVoids = 2;
+  g.TrumpWorry = true;
+  g.NoMoreFinesses = -1;
+  g.DummyRuffs = g.DeclarerRuffs = 2;
+  g.ShortHand.Fill(North);
+  g.LeaderWinners = g.PartnerWinners = g.LeaderCash = g.PartnerCash = 1;
+  g.LeaderWinnerSuit.Fill(true);
+  g.PartnerWinnerSuit.Fill(true);
+  ResetPlayState(g);
+  EXPECT_EQ(g.LeaderQuickTricks + g.PartnerQuickTricks + g.LongSuitPartner + g.CrossRuffPartner, 0);
+  EXPECT_EQ(g.TrumpsOut + g.ShortTrumpHand + g.ShortHandVoids + g.NoMoreFinesses, 0);
+  EXPECT_FALSE(g.TrumpWorry);
+  EXPECT_EQ(g.DummyRuffs + g.DeclarerRuffs + g.LeaderWinners + g.PartnerWinners + g.LeaderCash + g.PartnerCash, 0);
+  for (int s = 1; s <= 4; ++s) {
+    EXPECT_FALSE(g.SuitLedBefore(s)) << s;
+    EXPECT_FALSE(g.LeaderWinnerSuit(s) || g.PartnerWinnerSuit(s)) << s;
+    EXPECT_EQ(g.ShortHand(s), 0) << s;
   }
 }
 
