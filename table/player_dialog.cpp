@@ -453,8 +453,13 @@ void Main::ChangePlayers(int mode) {
     if (mode == 3 && gin::ScoreboardUnsaved(g)) {
       g.PendingSpeech = "Save scoreboard?";
       if (ShowMessageDialog("Save updated scoreboard for " + g.PlayerName + "?", IconQuestion, "Yes", "No", "", "", 1,
-                            "Change Players") == 1)
-        gin::SavePlayerScoreboard(g);
+                            "Change Players") == 1 &&
+          !gin::SavePlayerScoreboard(g)) {
+        // The save said why it failed; changing now would drop the record it could not keep.
+        SetMousePointer(0);
+        g.PlayerChangeInProgress = false;
+        return;
+      }
     }
   }
   g.PlayerName = chosen;

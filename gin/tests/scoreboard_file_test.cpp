@@ -3,6 +3,9 @@
 // seeded fuzz run over damaged copies of valid files (no crash; a file loads or gives its box;
 // its bytes never change unless the user chose a fresh scoreboard).
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -195,6 +198,42 @@ TEST_F(ScoreboardTest, SaveThatCannotReadTheGamesLeavesTheFileAndStaysUnsaved) {
   for (const auto& e : fs::directory_iterator(folder.Data())) files.push_back(e.path().filename().string());
   std::sort(files.begin(), files.end());
   EXPECT_EQ(files, (std::vector<std::string>{"ann.grs", "gorvik.tmp"}));
+}
+
+// A save killed at any moment (the process gone, as at a power cut) leaves the player file as
+// it was or as the save wrote it, never a part of either.
+TEST_F(ScoreboardTest, ASaveKilledMidwayLeavesTheOldOrTheNewFileWhole) {
+  std::string games;
+  for (int i = 0; i < 60000; ++i) games += FormatGameLine(GameLine{12, 1460 + i / 10, 100 + i % 50, i % 90});
+  WriteAll(TempFile(), games);
+  const std::string before = "3,1460,100,100\r\n-1,-1,-1,-10\r\n2,1460,25,0\r\n";
+  const std::string after = games + "-1,-1,-1,-11\r\n2,1461,0,1031\r\n";
+  const std::vector<RoundLine> rounds = {{2, 1461, 0, 1031}};
+  int old = 0, whole = 0;
+  for (int delayUs : {0, 100, 500, 1000, 2000, 4000, 8000, 16000, 32000, -1}) {
+    SCOPED_TRACE("killed after " + std::to_string(delayUs) + " us");
+    WriteAll(PlayerFile(), before);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      int written = 0;
+      ::_exit(WritePlayerFile(PlayerFile().string(), TempFile().string(), 1, rounds, written) == WriteResult::Written ? 0 : 1);
+    }
+    if (delayUs >= 0) {
+      ::usleep(static_cast<useconds_t>(delayUs));
+      ::kill(child, SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    if (delayUs < 0) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const std::string now = ReadAll(PlayerFile());
+    ASSERT_TRUE(now == before || now == after) << now.size() << " bytes";
+    ++(now == before ? old : whole);
+    // What the killed save left behind is no player of the roster.
+    EXPECT_EQ(ListPlayerFiles(folder.Data().string(), ScoreboardTitle), std::vector<std::string>{"ann.grs"});
+  }
+  EXPECT_GE(old, 1);
+  EXPECT_GE(whole, 1);
 }
 
 TEST_F(ScoreboardTest, DamagedFileAnsweredNoEndsWithoutTouchingIt) {

@@ -28,6 +28,11 @@ void WriteAll(const fs::path& path, const std::string& text) {
   std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
 }
 
+std::string ReadAll(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
 std::vector<std::string> Files() {
   std::vector<std::string> files;
   for (const auto& e : fs::directory_iterator(Data())) files.push_back(e.path().filename().string());
@@ -268,6 +273,25 @@ TEST_F(Players, ACancelledChangeKeepsTheRecordAndAChosenOneSavesItFirst) {
   EXPECT_EQ(t.g().GamesLost, 1);
   EXPECT_EQ(t.g().RoundCount, 0);
   EXPECT_EQ(Setting("LastPlayer"), "Ann");
+  EXPECT_FALSE(t.g().PlayerChangeInProgress);
+
+  // A save that cannot finish keeps the player and the unsaved record.
+  gin::AppendRoundTableRow(t.g(), 2, 1460, 30, 0);
+  ++t.g().RoundNumber;
+  WriteAll(Data() / "gorvik.tmp", "5,1460,1,2\r\n5,14");  // the games file cut short
+  t.w().boxes.clear();
+  t.w().answers = {1};
+  OnForm(t.w(), [&](table::SwitchForm& f) {
+    f.Option1[1]->click();
+    f.cmdOK->click();
+  }, &ran);
+  t.w().ChangePlayers(3);
+  ASSERT_EQ(t.w().boxes.size(), 2u);
+  EXPECT_EQ(t.w().boxes[1].rfind("Gin Rummy: Scoreboard for Ann was not saved.", 0), 0u) << t.w().boxes[1];
+  EXPECT_EQ(t.g().PlayerName, "Ann");
+  EXPECT_EQ(t.g().RoundCount, 1);
+  EXPECT_TRUE(gin::ScoreboardUnsaved(t.g()));
+  EXPECT_EQ(ReadAll(Data() / "ann.grs"), "5,1460,1,2\r\n-1,-1,-1,-10\r\n");
   EXPECT_FALSE(t.g().PlayerChangeInProgress);
 }
 
