@@ -243,6 +243,47 @@ void HandDrop(Game& game, DropTarget target, int x, int y) {
   }
 }
 
+bool HandDragMove(Game& game, DropTarget target, int x, int y) {
+  const int slot = GetDraggedCardSlot(game);
+  int pointer = PointerNoDrop;
+  bool valid = false;
+  if (slot > 0) {
+    switch (target) {
+      case DropTarget::TrickArea:
+        valid = game.TurnPhase == PhasePlayCard;
+        pointer = PointerDrop;
+        break;
+      case DropTarget::RightOfHand:
+        valid = game.PlayerMayMeld != 0 && game.TrickState == StockPhase;
+        pointer = PointerDrop;
+        break;
+      case DropTarget::Strip: {
+        HandIndexAt(game, Mode4, ButtonLeft, x, y);
+        const int group = game.DropSlot > 0 ? PlayerGroupOfSlot(game, game.DropSlot) : 0;
+        valid = (group > 0 && group == game.MeldInProgress) ||
+                (group == 0 && game.MeldInProgress == 0 && (game.DropSlot > 0 || HandSlotAt(game, x)));
+        pointer = group > 0 ? PointerDrop : PointerRearrange;
+        break;
+      }
+      case DropTarget::Elsewhere:
+        break;
+    }
+  }
+  game.DropTargetValid = valid;
+  game.ops->SetMousePointer(valid ? pointer : PointerNoDrop);
+  return valid;
+}
+
+void HandMouseUp(Game& game, int button, bool dragged, DropTarget target, int x, int y) {
+  game.ops->SetMousePointer(PointerDefault);
+  if (!dragged) HandleHandClick(game, button == ButtonLeft ? HandClickLeft : HandClickRight, x, y);
+  else if (button == ButtonLeft) HandDrop(game, target, x, y);
+  else game.ops->ReplaceFloatCardOverHand();
+  game.DraggedSlot = 0;
+  game.DraggedCard = 0;
+  game.DropTargetValid = false;
+}
+
 bool StockMouseDown(Game& game, int /*button*/) {
   TableOps& ops = *game.ops;
   if (game.WaitingForStart) return false;

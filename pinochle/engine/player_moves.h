@@ -25,6 +25,14 @@ void HandMouseDown(Game& game, int button, int x, int y);
 void HandleHandClick(Game& game, int mode, int x, int y);
 // The release of a dragged hand card.
 void HandDrop(Game& game, DropTarget target, int x, int y);
+// Pointer shapes of a drag over the table.
+constexpr int PointerNoDrop = 90, PointerDrop = 91, PointerRearrange = 93;
+// Drag feedback while a hand card is dragged over target: DropTargetValid and the pointer
+// (drop, rearrange or no-drop); returns DropTargetValid.
+bool HandDragMove(Game& game, DropTarget target, int x, int y);
+// The release of a press that began on the hand: a click (not dragged) goes to
+// HandleHandClick, a drag to HandDrop; the drag state is cleared afterwards.
+void HandMouseUp(Game& game, int button, bool dragged, DropTarget target, int x, int y);
 // The slot of the dragged card, wherever it lies now; 0 without a drag.
 int GetDraggedCardSlot(const Game& game);
 

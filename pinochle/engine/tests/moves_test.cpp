@@ -279,6 +279,34 @@ TEST(SwapCards, FlagsAndGroupsTravelScoresStay) {
   EXPECT_GT(FindOpponentSlotOfCard(t.game, ParseCard("KCa")), OpponentMainBlockEnd(t.game));
 }
 
+TEST(Gestures, DragFeedbackAndReleases) {
+  WonTrick t;
+  const int x = t.ClickX("9Db");
+  HandMouseDown(t.game, ButtonLeft, x, HandClickY);
+  ASSERT_EQ(CardText(t.game.DraggedCard), "9Db");
+  // Taking a card: the trick area refuses, the meld area and the hand accept.
+  EXPECT_FALSE(HandDragMove(t.game, DropTarget::TrickArea, 0, 0));
+  EXPECT_TRUE(HandDragMove(t.game, DropTarget::RightOfHand, 0, 0));
+  EXPECT_TRUE(HandDragMove(t.game, DropTarget::Strip, t.ClickX("9Ha"), HandClickY));
+  EXPECT_FALSE(HandDragMove(t.game, DropTarget::Elsewhere, 0, 0));
+  HandMouseUp(t.game, ButtonLeft, true, DropTarget::Elsewhere, 0, 0);
+  EXPECT_EQ(t.LastMessage(), 10);
+  EXPECT_EQ(t.game.DraggedSlot, 0);
+  // A release without a drag is a click: it selects the card.
+  HandMouseDown(t.game, ButtonLeft, t.ClickX("KCa"), HandClickY);
+  HandMouseUp(t.game, ButtonLeft, false, DropTarget::Strip, t.ClickX("KCa"), HandClickY);
+  EXPECT_EQ(t.game.SelectedCount, 1);
+  ClearCardSelection(t.game);
+  // Playing: a drop on the trick area plays the card.
+  t.game.TurnPhase = PhasePlayCard;
+  t.game.PlayerMayMeld = 0;
+  t.game.SideToLead = SidePlayer;
+  HandMouseDown(t.game, ButtonLeft, t.ClickX("9Db"), HandClickY);
+  EXPECT_TRUE(HandDragMove(t.game, DropTarget::TrickArea, 0, 0));
+  HandMouseUp(t.game, ButtonLeft, true, DropTarget::TrickArea, 0, 0);
+  EXPECT_EQ(CardText(t.game.TrickCards[1]), "9Db2");
+}
+
 TEST(RestartRound, ReplaysTheDealWithTheDealtTrump) {
   Game game;
   RecordingTableOps ops;
