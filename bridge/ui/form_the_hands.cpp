@@ -299,6 +299,10 @@ void FormTheHands::SetPipOrder() {
   g_.PipNorth ? bring(27, 39) : bring(39, 27);
   g_.PipWest ? bring(40, 52) : bring(52, 40);
   g_.PipEast ? bring(26, 14) : bring(14, 26);
+  // The buttons stay clickable over the hands.
+  for (QPushButton* b : bidtable)
+    if (b && b->isVisible()) b->raise();
+  ComRewind->raise();
 }
 
 void FormTheHands::deal() {

@@ -89,10 +89,13 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
   score_ = new FormScore;
   why_ = new FormWhy;
   for (QWidget* child : std::initializer_list<QWidget*>{table_, bids_, cardsPlayed_, score_, why_}) {
-    QMdiSubWindow* sub = mdi_->addSubWindow(child, child == table_ ? Qt::FramelessWindowHint : Qt::SubWindow);
+    // The table has no caption bar; the floating windows stay in front of it.
+    QMdiSubWindow* sub = mdi_->addSubWindow(
+        child, child == table_ ? Qt::FramelessWindowHint : Qt::SubWindow | Qt::WindowStaysOnTopHint);
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     sub->setWindowTitle(child->windowTitle());
     sub->installEventFilter(this);
+    sub->adjustSize();
     sub->hide();
   }
   continue_ = new FormContinue(this);
@@ -318,14 +321,19 @@ bool MDIKELV::Form_Load() {
   // 10-12.
   table_->Form_Load();
   g_.TableLoaded = true;
-  QMdiSubWindow* tableWindow = SubWindowOf(table_);
-  tableWindow->show();
+  ShowTable();
   Form_Resize();
   table_->SetPipOrder();
   table_->DrawDeck();
   table_->ShowDeck(true);
   loaded_ = true;
   return true;
+}
+
+void MDIKELV::ShowTable() {
+  QMdiSubWindow* sub = SubWindowOf(table_);
+  sub->show();
+  sub->lower();  // the floating windows stay in front of the table
 }
 
 void MDIKELV::PlaceChild(QWidget* child, const WindowPlace& place) {
@@ -355,7 +363,6 @@ void MDIKELV::ShowChild(QWidget* child, bool shown) {
       const int w = max ? g_.WhySize.MaximizedWidth : g_.WhySize.NormalWidth;
       sub->resize(std::max(TwipsToPx(w), 160), std::max(TwipsToPx(h), 100));
     }
-    sub->adjustSize();
   }
   sub->show();
   sub->raise();
@@ -558,7 +565,7 @@ void MDIKELV::ShowScoringTable() {
 void MDIKELV::BeginHand() {
   continue_->Restore();
   if (g_.MenuWhy) ShowChild(why_, true);
-  SubWindowOf(table_)->show();
+  ShowTable();
   if (!g_.MenuPlayHandsOnly) ShowChild(score_, true);
   table_->ComRewind->hide();
 }

@@ -136,6 +136,7 @@ class MDIKELV : public QMainWindow, public TableOps {
   void Form_Resize();
   void Form_Unload();
   void ShowChild(QWidget* child, bool shown);
+  void ShowTable();
   void PlaceChild(QWidget* child, const WindowPlace& place);
   void WhyTextWithApology(const std::string& why);
   void TextWhyForCall(int suggestion);

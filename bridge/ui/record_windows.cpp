@@ -41,6 +41,7 @@ FormAllBidsTable::FormAllBidsTable(Game& g, QWidget* parent) : QWidget(parent), 
     grid->addWidget(l, (cell - 1) / 4 + 1, (cell - 1) % 4);
     labelTableofBids[static_cast<std::size_t>(cell)] = l;
   }
+  setFixedSize(4 * 38 + 6, 9 * 18 + 6);
 }
 
 int FormAllBidsTable::CellFor(const Game& g) {
@@ -76,10 +77,12 @@ FormCardsPlayed::FormCardsPlayed(QWidget* parent) : QWidget(parent) {
   for (int cell = 1; cell <= 52; ++cell) {
     QLabel* l = Cell(this, QString("labelTrickTable(%1)").arg(cell), 30);
     l->hide();
-    l->setEnabled(false);
     grid->addWidget(l, (cell - 1) / 4 + 1, (cell - 1) % 4);
     labelTrickTable[static_cast<std::size_t>(cell)] = l;
   }
+  // The rows keep their places while their cells are still hidden.
+  for (int row = 0; row <= 13; ++row) grid->setRowMinimumHeight(row, 16);
+  setFixedSize(4 * 34 + 6, 14 * 17 + 6);
 }
 
 void FormCardsPlayed::ShowCard(int cell, int card) {
