@@ -414,6 +414,27 @@ TEST_F(Cycle, AFailureInsideAHandlerOrInTheCycleShowsTheMessageAndDealsAgain) {
   EXPECT_EQ(h.HumanSeat, South);
 }
 
+TEST_F(Cycle, DealDuringTheEndOfHandWaitIsContinueAndTheNextHandFollowsTheScoring) {
+  struct DealAtScoring : HumanAtTable {
+    int scoringWaits = 0;
+    bool waitEnded = false;
+    void WaitForContinue(Game& g, const ContinuePrompt& prompt) override {
+      HumanAtTable::WaitForContinue(g, prompt);
+      if (prompt.LabelBid != "Bidding" || ++scoringWaits != 1) return;
+      DealCommand(g);
+      waitEnded = !g.WaitingForYou;
+    }
+  } dealing;
+  dealing.game = &g;
+  g.ops = &dealing;
+  g.HandNumberSource.Seed(3);
+  MenuDeal_Click(g);
+  EXPECT_TRUE(dealing.waitEnded);
+  EXPECT_EQ(dealing.scoringWaits, 2);  // the first hand scored, then the next one dealt and scored
+  EXPECT_FALSE(g.HandCycleRunning);
+  EXPECT_FALSE(g.DealAfterScoring);
+}
+
 }  // namespace
 }  // namespace bridge
 

@@ -32,10 +32,14 @@ int argc = 1;
 char arg0[] = "bridge_window_tests";
 char* argv[] = {arg0, nullptr};
 
-QApplication& App() {
-  static QApplication app(argc, argv);
-  return app;
-}
+std::unique_ptr<QApplication> app;
+class QtEnvironment : public ::testing::Environment {
+  void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
+  void TearDown() override { app.reset(); }
+};
+[[maybe_unused]] ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+QApplication& App() { return *app; }
 
 // Answers every message box as it opens, keeping its text.
 struct BoxAnswerer {
@@ -372,6 +376,44 @@ TEST_F(Window, SeededHandsPlayedByClicksInBothLayouts) {
   EXPECT_EQ(w.table()->size(), QSize(300, 293));
   EXPECT_EQ(w.size(), QSize(420, 343));  // 6300 x 5150 twips
   PlayAHand(w, g, "normal-");
+}
+
+TEST_F(Window, EveryWayTheContinueWindowClosesEndsTheWait) {
+  MDIKELV w(g);
+  g.ops = &w;
+  ASSERT_TRUE(w.Form_Load());
+  FormContinue* c = w.continueWindow();
+  const std::vector<std::pair<const char*, std::function<void()>>> ways = {
+      {"button", [c] { QTest::mouseClick(c->ComWaitForYou, Qt::LeftButton); }},
+      {"close box", [c] { c->close(); }},
+      {"Esc", [c] { QTest::keyClick(c, Qt::Key_Escape); }},
+      {"Enter", [c] { QTest::keyClick(c->ComWaitForYou, Qt::Key_Return); }},
+      {"Space", [c] { QTest::keyClick(c->ComWaitForYou, Qt::Key_Space); }},
+      {"focus lost",
+       [c] {
+         QEvent in(QEvent::WindowActivate), out(QEvent::WindowDeactivate);
+         QApplication::sendEvent(c, &in);
+         QApplication::sendEvent(c, &out);
+       }},
+  };
+  for (const auto& [way, act] : ways) {
+    bool timedOut = false;
+    QTimer::singleShot(20, c, act);
+    QTimer::singleShot(3000, &w, [&] {
+      if (!g.WaitingForYou) return;
+      timedOut = true;
+      g.WaitingForYou = false;
+      w.waits().Wake();
+    });
+    ContinuePrompt prompt;
+    prompt.Caption = "You Won";
+    prompt.HeightTwips = 2000;
+    w.WaitForContinue(g, prompt);
+    EXPECT_FALSE(timedOut) << way;
+    EXPECT_FALSE(c->isVisible()) << way;
+    EXPECT_EQ(c->windowTitle(), "Continue") << way;  // back to the plain prompt
+    QTest::qWait(3100 * timedOut);
+  }
 }
 
 }  // namespace
