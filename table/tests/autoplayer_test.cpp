@@ -137,6 +137,8 @@ TEST_F(AutoPlayer, PlaysTenSeededGamesFromTheMenuAndPutsThePlayerBack) {
     EXPECT_TRUE(g.CommandBusy);
     EXPECT_FALSE(w.menuGame->menuAction()->isEnabled());
     EXPECT_FALSE(w.menuHelp->menuAction()->isEnabled());
+    w.PlainAreaMouseUp(table::MouseRight, 0, 5, 5);
+    EXPECT_EQ(w.popupsShown, 0) << "the pop-up opens while the AutoPlayer runs";
     quietly = quietly && g.AutoPlayQuiet && g.AutoPlayQuick;
     games = g.GameNumber - 1;
     if (games >= 10 && !stopped) {
