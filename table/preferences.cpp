@@ -203,7 +203,14 @@ void ApplyColoursAndRedraw(GinTable& w) {
   w.DrawRulesPanel();
 }
 
+namespace {
+double colourCountOverride = 0;
+}  // namespace
+
+void OverrideScreenColourCount(double colours) { colourCountOverride = colours; }
+
 double ScreenColourCount() {
+  if (colourCountOverride > 0) return colourCountOverride;
   const QScreen* screen = QGuiApplication::primaryScreen();
   const int bits = screen ? screen->depth() : 24;
   return std::pow(2.0, bits);

@@ -31,5 +31,7 @@ void ApplyTableColours(GinTable& w);
 void ApplyColoursAndRedraw(GinTable& w);
 // How many colours the desktop shows (planes x 2 to the bits per pixel).
 double ScreenColourCount();
+// Tests and tools fix the count the desktop reports (0 gives the desktop's own back).
+void OverrideScreenColourCount(double colours);
 
 }  // namespace table

@@ -18,6 +18,7 @@
 #include "table/intro.h"
 #include "table/preference_model.h"
 #include "table/preference_store.h"
+#include "table/preferences.h"
 #include "table/preferences_dialog.h"
 
 using namespace maintest;
@@ -217,6 +218,39 @@ TEST_F(PreferencesDialogTest, AboutNamesTheProgramAndSpeaks) {
   EXPECT_FALSE(about.isVisible());
 }
 
+TEST_F(PreferencesDialogTest, ThePictureWarningByColourDepthOncePerOpening) {
+  Table t;
+  t.w().FormLoad();
+  struct Case {
+    double colours;
+    const char* firstLine;  // empty: no warning
+  };
+  for (const Case& c : {Case{256, "Warning: At the current 256-color system resolution setting,"},
+                        Case{16, "Warning: At the current 16-color system resolution setting,"},
+                        Case{65536, ""}}) {
+    OverrideScreenColourCount(c.colours);
+    Config& d = OpenPreferencesDialog(t.w());
+    d.optnum[1]->setChecked(false);
+    d.optnum[2]->setChecked(false);
+    d.model.optnum[1].Value = d.model.optnum[2].Value = 0;
+    d.model.CardBackKind = 1;  // a custom back, so a second picture is one too many
+    const std::size_t before = t.w().boxes.size();
+    ClickBox(d, 1);
+    ClickBox(d, 1);
+    ClickBox(d, 1);
+    const std::size_t shown = t.w().boxes.size() - before;
+    if (*c.firstLine) {
+      ASSERT_EQ(shown, 1u) << c.colours;
+      EXPECT_EQ(t.w().boxes.back().rfind(std::string("Color Display Warning: ") + c.firstLine, 0), 0u);
+      EXPECT_NE(t.w().boxes.back().find("colors. [OK|||]"), std::string::npos);
+    } else {
+      EXPECT_EQ(shown, 0u);
+    }
+    d.cmdCancel->click();
+  }
+  OverrideScreenColourCount(0);
+}
+
 // ---- the model ----
 
 struct OpenModel {
@@ -357,6 +391,30 @@ TEST_F(PreferencesDialogTest, ARelayoutStillAppliesColoursAndScoring) {
   EXPECT_EQ(g.PrefMainTableColor, 0x102030);
   EXPECT_EQ(g.ScoringRule, 1);
   EXPECT_EQ(o.m.AppliedWindowSize, 2);
+}
+
+TEST_F(PreferencesDialogTest, EveryOptionAppliedReadsBackAfterARestart) {
+  std::array<int, OptionBoxes> applied{};
+  {
+    OpenModel o;
+    o.t.g().MidiDeviceAvailable = true;
+    // Every box but AutoResume and AutoStart with the cut (the restart would wait for the cut).
+    for (int box = 1; box < OptionBoxes; ++box)
+      if (box != 14 && box != 13) o.m.optnum[box].Value = 1 - o.m.optnum[box].Value;
+    EnforceOptionRules(o.t.w(), o.m, -1);
+    o.m.AceRule = 2;
+    ApplyPreferences(o.t.w(), o.m);
+    for (int box = 0; box < OptionBoxes; ++box) applied[static_cast<std::size_t>(box)] = o.m.optnum[box].Value;
+  }
+  // A clean exit, so the restart offers no Safe Mode.
+  platform::SaveSetting(AppName, ProgramSection, "LastExitOK", "True");
+  Table t;
+  t.g().WaveDeviceAvailable = t.g().SpeechAvailable = t.g().MidiDeviceAvailable = true;
+  t.w().FormLoad();
+  PreferenceModel again;
+  FillPreferencesDialog(t.w(), again);
+  for (int box = 0; box < OptionBoxes; ++box)
+    if (box != 14) EXPECT_EQ(again.optnum[box].Value, applied[static_cast<std::size_t>(box)]) << "box " << box;
 }
 
 TEST_F(PreferencesDialogTest, ApplyTurnsSpeechOnAndOffAloud) {
