@@ -258,9 +258,7 @@ void PlayChosenCard(Game& g, int seat, int card) {
     card = FallbackCard(g, seat);
     if (!IsPlayableCard(g, seat, card)) card = NthCardInSuit(g, seat, g.LedSuit, 13);
     ++g.FallbackCards;
-#ifdef BRIDGE_ASSERT_NO_FALLBACK
-    assert(false && "a chooser gave no card the seat may play");
-#endif
+    assert(!"a chooser gave no card the seat may play");  // debug builds stop here
   }
   PlayCard(g, seat, card);
 }

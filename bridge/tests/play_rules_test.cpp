@@ -139,6 +139,35 @@ TEST(Discards, TheDeclaringSideKeepingEverySuitStillDiscardsLow) {
   EXPECT_EQ(pos.g.FallbackCards, 0);
 }
 
+// The last guard: a card the seat may not play is replaced by its low card of the led suit (or
+// of its longest suit when it has none) and counted; debug builds stop at it.
+TEST(ChosenCard, ACardTheSeatMayNotPlayIsReplacedAndCounted) {
+  struct Case {
+    const char* cards;  // played before; then the seat to act is given a card it may not play
+    const char* given;
+    const char* played;
+  };
+  const Case cases[] = {
+      {"QC 5C", "AS", "9C"},  // West holds clubs: its duck card (A-9: the nine)
+      {"QC 5C 9C KC", "", "2S"},  // no card at South's lead: the lowest of its longest suit
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start("S:AKQ2.762.A43.K32 876.KT94.9876.A9 J543.AQ5.K52.765 T9.J83.QJT.QJT84", South,
+              {"1S", "P", "4S", "P", "P", "P"});
+    pos.Replay(c.cards);
+    const int seat = pos.g.SeatToAct;
+    const int given = *c.given ? Card(c.given) : 0;
+#ifdef NDEBUG
+    PlayChosenCard(pos.g, seat, given);
+    EXPECT_EQ(CardText(pos.Played(seat)), c.played) << c.cards;
+    EXPECT_EQ(pos.g.FallbackCards, 1);
+#else
+    EXPECT_DEATH(PlayChosenCard(pos.g, seat, given), "no card the seat may play");
+#endif
+  }
+}
+
 TEST(OpeningLead, PartnersOvercallNoTrumpHonoursAndTheSmallestTrump) {
   struct Case {
     const char* deal;
