@@ -687,7 +687,7 @@ int CheckPartnerEntries(Game& g) {
     }
     if (card == 0 && CountSeenInSuit(g, leader, trumps) == 13 && g.PartnerQuickTricks < 2) {
       for (int s = 1; s <= 4; ++s) {
-        if (!IsSideSuit(g, s) || g.ShortHand(s) != p) continue;
+        if (!IsSideSuit(g, s) || g.ShortHand(s) != p || !Holds(g, leader, s)) continue;
         if (BeatsOut(g, leader, s))
           card = TopCard(g, s);
         else if (BeatsOut(g, p, s) || (CountSuit(g, p, s) == 0 && CountSuit(g, p, trumps) > 0))
