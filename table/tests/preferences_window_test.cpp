@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "main_test_support.h"
 #include "table/media.h"
@@ -145,7 +148,9 @@ TEST_F(PreferencesWindow, TheCardSizeSettersSaveUnlessAutomaticResizingIsOn) {
 // ---- music over a fake player ----
 
 struct MusicFolder {
-  std::filesystem::path dir = std::filesystem::temp_directory_path() / "gin-music-test";
+  // A folder of its own per process: the music tests run side by side under ctest -j.
+  std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                              ("gin-music-test-" + std::to_string(::getpid()));
   explicit MusicFolder(int pieces) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
