@@ -198,6 +198,13 @@ class CheckingOps : public TableOps {
   }
   void DrawTrickCard(int which, int) override { AfterMove(which == 2 ? "the player's card" : "the opponent's card", which); }
   void AnimateTrickToWinner(int kind, int, bool) override { CheckTrick(kind); }
+  // The stock is gone after one trick per pair of stock cards.
+  void GatherPlayOffTricks() override {
+    if (!Checking() || !checks) return;
+    const int stockCards = game->DeckCount - 2 * game->DealtCardsPerHand;
+    if (game->TrickCardCount != stockCards)
+      Fail("the play-off began after " + std::to_string(game->TrickCardCount / 2) + " stock tricks");
+  }
   void DrawStock(int) override { AfterMove("a draw", 0); }
   void DrawOpponentHand(int) override { AfterMove("the opponent's hand", 0); }
   void DrawPlayerHand(int) override { AfterMove("the player's hand", 0); }
@@ -286,6 +293,8 @@ class CheckingOps : public TableOps {
     const int winnerMark = (secondWins ? second : led) % 10;
     const int expected = winnerMark == MarkPlayerPlayed ? 2 : 1;
     if (kind != expected) return Fail("the trick " + CardText(led) + " " + CardText(second) + " went to the wrong side");
+    if (game->PlayerCardCount == 0 && game->OpponentCardCount == 0 && game->TrickCardCount != game->DeckCount)
+      return Fail("the round ended after " + std::to_string(game->TrickCardCount / 2) + " tricks");
     if (game->TrickState == PlayOff || game->PrefAllTricks) {
       const RoundLogRecord& r = game->RoundLog.back();
       const int points = TrickValue(*game, led) + TrickValue(*game, second);
