@@ -360,9 +360,11 @@ void SwitchForm::RemoveClicked() {
   const int answer = table_.ShowMessageDialog("Are you sure that you want to remove " + name + "?", IconQuestion, "Yes",
                                               "No", "", "", 1, "Delete Scoreboard");
   if (answer == 1) {
-    gin::RemovePlayerFile(gin::ScoreboardFolder(g), name, gin::ScoreboardTitle);
-    // The factory player's preferences stay for the next "Player".
-    if (!gin::EqualsIgnoringCase(name, FactoryPlayer)) DeletePlayerSettings(name);
+    // The factory player's preferences stay for the next "Player"; a file that could not be
+    // deleted keeps its player's preferences too, and the list still shows it.
+    if (gin::RemovePlayerFile(gin::ScoreboardFolder(g), name, gin::ScoreboardTitle) &&
+        !gin::EqualsIgnoringCase(name, FactoryPlayer))
+      DeletePlayerSettings(name);
     ListPlayersInSwitchForm();
   }
   DeselectAll();
