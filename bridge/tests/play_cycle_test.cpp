@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "bridge/bidding/auction.h"
 #include "bridge/game/game.h"
 #include "bridge/game/hand_cycle.h"
 #include "bridge/game/selfplay.h"
@@ -163,6 +165,59 @@ TEST(PlayInTheCycle, ARequestInsideTheHumansWaitPlaysNothingAndIsFollowed) {
     ASSERT_GT(table.cardSuggestions.size(), at);
     EXPECT_EQ(table.cardSuggestions[at], interrupted);
   }
+}
+
+// A silent table that judges every card as it is shown (the seat to act, its own card, a reason)
+// and the whole state at every trick taken.
+class JudgingTable : public TableOps {
+ public:
+  Game* g = nullptr;
+  std::vector<std::string> faults;
+  int cards = 0, tricks = 0;
+  void WaitForEvents(int /*hundredths*/) override {}
+  void ShowPlayedCard(int seat, int card) override {
+    ++cards;
+    const std::string at = "card " + std::to_string(cards) + ": ";
+    if (seat != g->SeatToAct) faults.push_back(at + "not the seat to act");
+    if (g->CardOwner(card) != seat) faults.push_back(at + "not the seat's card");
+    if (g->WhyText.empty()) faults.push_back(at + "no reason");
+  }
+  void ShowTrickTaken(int /*winner*/) override {
+    ++tricks;
+    const std::string broken = CheckInvariants(*g);
+    if (!broken.empty()) faults.push_back("trick " + std::to_string(tricks) + ": " + broken);
+  }
+};
+
+TEST(PlayInTheCycle, EveryCardAndTrickOfSeededHandsKeepsTheState) {
+  auto game = std::make_unique<Game>();
+  Game& g = *game;
+  platform::FixedClock clock;
+  JudgingTable table;
+  table.g = &g;
+  g.ops = &table;
+  g.clock = &clock;
+  g.HumanSeat = 0;
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  g.HandNumberSource.Seed(4711);
+  int played = 0;
+  for (int deal = 1; deal <= 200; ++deal) {
+    NewDeal(g);
+    g.BiddingInProgress = true;
+    RunAuction(g);
+    g.BiddingInProgress = false;
+    if (!HasContract(g)) continue;
+    table.cards = table.tricks = 0;
+    g.PlayInProgress = true;
+    DoneBidding(g);
+    g.PlayInProgress = false;
+    ++played;
+    ASSERT_TRUE(table.faults.empty()) << "deal " << deal << ": " << table.faults.front();
+    ASSERT_EQ(table.cards, 52) << deal;
+    ASSERT_EQ(table.tricks, 13) << deal;
+    ASSERT_EQ(g.FallbackCards, 0) << deal;
+  }
+  EXPECT_GT(played, 190);
 }
 
 // Over seeded hands: the last trick's cards and a seat's last card of the led suit come with their
