@@ -145,6 +145,32 @@ TEST(CrossRuff, SwitchesWhenRuffsOutnumberTheCashingTricks) {
   EXPECT_EQ(g.CurrentPlan, kLongSuit);
 }
 
+TEST(CrossRuff, TheTrumpRulesSwitchOfTheLongSuitPlanLeadsByTheCrossRuff) {
+  // The cross-ruff hands with all five trumps out in West's hand; East has shown out of them.
+  constexpr const char* kEastOutOfTrumps = "S:AKQ2.AK32.-.65432 76543.JT9.KQJT.A JT98.Q654.A5432.- *";
+  Game g;
+  SetUpPosition(g, kEastOutOfTrumps, 44, South, kLongSuit);
+  g.SuitInfo(East, 4).ShownOut = -1;
+  g.WhyText.clear();
+  EXPECT_EQ(DrawTrumps(g), -1);
+  EXPECT_EQ(g.CurrentPlan, kCrossRuff);
+
+  // The clearing-losers rules take the switch as no card; it stands.
+  SetUpPosition(g, kEastOutOfTrumps, 44, South, kLongSuit);
+  g.SuitInfo(East, 4).ShownOut = -1;
+  PlayClearingLosers(g);
+  EXPECT_EQ(g.CurrentPlan, kCrossRuff);
+
+  // The long-suit plan hands the lead to the cross ruff, which plays a card.
+  SetUpPosition(g, kEastOutOfTrumps, 44, South, kLongSuit);
+  g.SuitInfo(East, 4).ShownOut = -1;
+  PlayLongSuitPlan(g);
+  EXPECT_EQ(g.CurrentPlan, kCrossRuff);
+  EXPECT_EQ(g.WhyText.rfind("Cross Ruff.\r\n", 0), 0u) << g.WhyText;
+  EXPECT_GT(LedCard(g), 0);
+  EXPECT_EQ(g.FallbackCards, 0);
+}
+
 TEST(ChooseBestSuit, EachReason) {
   struct Case {
     const char* pbn;
