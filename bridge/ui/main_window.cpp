@@ -131,7 +131,9 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
 }
 
 MDIKELV::~MDIKELV() {
-  g_.ops = nullptr;  // nothing may call a window that is gone
+  // Nothing may call a window that is gone.
+  static SilentTableOps silent;
+  if (g_.ops == this) g_.ops = &silent;
 }
 
 QAction* MDIKELV::Menu(const std::string& name) const {

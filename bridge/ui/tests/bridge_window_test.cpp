@@ -416,5 +416,30 @@ TEST_F(Window, EveryWayTheContinueWindowClosesEndsTheWait) {
   }
 }
 
+TEST_F(Window, ClosingDuringTheHumansCallEndsTheHandUnscoredAndWritesTheSettings) {
+  MDIKELV w(g);
+  g.ops = &w;
+  ASSERT_TRUE(w.Form_Load());
+  NoPauses();
+  QFile::remove(data.path() + "/kelv.ini");
+  bool closed = false;
+  QTimer actor;
+  QObject::connect(&actor, &QTimer::timeout, [&] {
+    if (g.AwaitingHumanCall && g.WaitingForYou && !closed) {
+      closed = true;
+      w.close();  // the close box: the hand returns from its waits first
+    }
+  });
+  actor.start(1);
+  QTest::mouseClick(w.table()->cards[0], Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return closed && !g.HandCycleRunning; }, 20000));
+  QTest::qWait(20);  // the window closes once the cycle has returned
+  actor.stop();
+  EXPECT_TRUE(g.Quitting);
+  EXPECT_FALSE(w.isVisible());
+  EXPECT_EQ(g.Score, ScoreCard{});
+  EXPECT_TRUE(QFile::exists(data.path() + "/kelv.ini"));
+}
+
 }  // namespace
 }  // namespace bridge::ui

@@ -75,6 +75,7 @@ void TwoSecondWait(benchmark::State& state) {
     state.SkipWithError("the card library did not load");
     return;
   }
+  g.Dealer = g.SeatToAct = bridge::South;
   double cpu = 0;
   for (auto _ : state) {
     QTimer::singleShot(2000, &w, [&] {
