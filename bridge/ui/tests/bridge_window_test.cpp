@@ -220,6 +220,7 @@ TEST_F(Window, TheRightButtonOnTheDeckThenAClickMovesTheBackOnFromTheLastToTheFi
 // nothing), then the suggested call by Enter or by its button; a revoke tried once (refused),
 // then a card that follows suit; "OOP'S !!" once in the third trick; "Continue" at every wait.
 struct Player {
+  Player(MDIKELV& window, Game& game) : w(window), g(game) {}
   MDIKELV& w;
   Game& g;
   bool cycleSeen = false;
@@ -315,7 +316,7 @@ struct Player {
 // One hand from a click on the deck to the end of the scoring wait, with the checks of what the
 // windows show at its end.
 void PlayAHand(MDIKELV& w, Game& g, const std::string& prefix) {
-  Player player{w, g};
+  Player player(w, g);
   player.prefix = prefix;
   QTimer actor;
   QObject::connect(&actor, &QTimer::timeout, [&] { player.Step(); });
