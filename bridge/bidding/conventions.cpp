@@ -107,9 +107,10 @@ class Conventions : public SeatRules {
     const int L = Lowest(f);
     const int last = LastCallOf(seat_);
     const bool highBidInFit = StrainOf(g_.HighBid) == f;
+    // Back to the fit at its lowest level; over a grand slam in another strain there is none.
     auto backToFit = [&](const char* text) {
       if (highBidInFit || f == 0) return;
-      BidFound(f, Lowest(f));
+      if (Lowest(f) <= 7) BidFound(f, Lowest(f));
       Say(text);
     };
     if (last == FourNoTrump || last == FourClubs) {
@@ -124,7 +125,7 @@ class Conventions : public SeatRules {
           Say("That is all the aces lets look for kings, since the number of kings he could have allows to stay at the "
               "6 level, leaving the choice of 7 up to us. ");
         } else if (aces == 4 && Me().Kings > 2) {
-          BidFound(f, 7);
+          if (L < 8) BidFound(f, 7);
           Say("That is all the aces, and we have at least 3 kings, go grand slam! ");
         } else if (aces >= 3) {
           if (L < 7) {
@@ -135,7 +136,7 @@ class Conventions : public SeatRules {
             backToFit("Just put our self back in our suit, some how we have blown it. ");
           }
         } else if (!highBidInFit && f != 0) {
-          BidFound(f, Lowest(f));
+          if (L <= 7) BidFound(f, L);
           Say("They have more than 1 ace, ");
           Say("put our self back in our suit. ");
         }
@@ -254,7 +255,8 @@ class Conventions : public SeatRules {
       }
       if (kept != 0) {
         Say("we belive the longest suit in the partnership is " + Name(kept));
-        Bid(kept, Lowest(kept));
+        // Above a redoubled grand slam there is no level left to run to: no bid is formed.
+        if (Lowest(kept) <= 7) Bid(kept, Lowest(kept));
       }
     }
     if (g_.DoubleState == 1 && LastCallOf(lho) == Double && g_.HighBid != LastCallOf(seat_) && IsSuit(hs) &&

@@ -56,6 +56,11 @@ class OpenerChooser {
   void Set(int code) { Slot() = code; }
   void PassNow() { Slot() = Pass; }
   void Bid(int strain, int level) { Slot() = MakeBid(g_, strain, level); }
+  // A bid a rule names without a look at the auction: with no suit to name, or no level left
+  // below 8 (over a contract at the 7 level), no call is formed and the rules go on.
+  void BidIfRoom(int strain, int level) {
+    if (strain != 0 && level <= 7) Bid(strain, level);
+  }
   void Finish() { Bid2Screen(g_, seat_); }
 
   // ---- what the rules read ----
@@ -204,7 +209,7 @@ class OpenerChooser {
       if (suit != 0 && Lowest(suit) < 4) Bid(suit, Lowest(suit));
       if (Slot() <= 0) {
         Say("We need to keep the bidding alive, bid our fit. ");
-        Bid(Me().BestFit, Lowest(Me().BestFit));
+        BidIfRoom(Me().BestFit, Lowest(Me().BestFit));
       }
     }
   }
@@ -277,7 +282,7 @@ class OpenerChooser {
           Bid(h.BestSuit, 1);
         } else {
           Say("and this is the second round repeat our suit ");
-          Bid(h.BestSuit, Lowest(h.BestSuit));
+          BidIfRoom(h.BestSuit, Lowest(h.BestSuit));
         }
         break;
       case SuitRow::TwoOrThree:
@@ -288,7 +293,7 @@ class OpenerChooser {
         } else {
           Say("this is the second round we should have bid our higher suit first, and our lower suit this time. ");
           if (low != 0) {
-            Bid(low, Lowest(low));
+            BidIfRoom(low, Lowest(low));
           } else {
             Say("They must have stolen our second bid. ");
             if (GetLastCall(g_, partner_) != Pass) {
@@ -342,10 +347,10 @@ class OpenerChooser {
         } else {
           Say("this is the second round, ");
           if (Free()) {
-            Bid(h.BestSuit, Lowest(h.BestSuit));
+            BidIfRoom(h.BestSuit, Lowest(h.BestSuit));
             Say("since we are a free bidder dont jump. ");
           } else {
-            Bid(h.BestSuit, Lowest(h.BestSuit) + 1);
+            BidIfRoom(h.BestSuit, Lowest(h.BestSuit) + 1);
             Say("since we are a not free bidder jump. ");
           }
         }
@@ -360,7 +365,7 @@ class OpenerChooser {
           Bid(low, 1);
         } else if (low != 0) {
           Say("this is the second round, we should have bid the lower suit first and the higher suit now. ");
-          Bid(high, Lowest(high));
+          BidIfRoom(high, Lowest(high));
         }
         break;
       case SuitRow::Square:
@@ -614,7 +619,7 @@ class OpenerChooser {
             Say("unless they bid our suit, then double. ");
             Set(Double);
           } else {
-            Bid(h.BestSuit, Lowest(h.BestSuit));
+            BidIfRoom(h.BestSuit, Lowest(h.BestSuit));
             Say(". ");
           }
         }
@@ -629,7 +634,7 @@ class OpenerChooser {
           Bid(Clubs, 2);
         } else {
           Say("this is the second round, bid a major over a minor. ");
-          Bid(high, Lowest(high));
+          BidIfRoom(high, Lowest(high));
         }
         break;
       case SuitRow::Square:

@@ -40,7 +40,7 @@ class OvercallChooser : public SeatRules {
     Say("The first bid of the opener was 2 clubs, ");
     if (Length(s_) > 6) {
       Say("we have a suit longer than 6, jump it. ");
-      Bid(s_, Lowest(s_) + 1);
+      BidIfRoom(s_, Lowest(s_) + 1);
     } else if (Points() > 25) {
       Say("we dont have a suit longer than 6, but we have more than 25 points. ");
       Set(Double);
@@ -269,7 +269,7 @@ class OvercallChooser : public SeatRules {
       if (L + 1 < 4)
         Bid(f, L + 1);
       else
-        Bid(f, Lowest(f));
+        BidIfRoom(f, Lowest(f));
     } else if (dp > 15 || Points() > 15) {
       opening();
       Say("points are greater than 15. We want to bid as high as the 3 level without jumping. ");

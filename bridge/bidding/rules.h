@@ -39,6 +39,11 @@ class SeatRules {
   void BidFound(int strain, int level) {
     if (strain != 0) Bid(strain, level);
   }
+  // A bid a rule names without a look at the level: over a contract at the 7 level there may be
+  // no level left below 8, and then no call is formed and the rules go on.
+  void BidIfRoom(int strain, int level) {
+    if (level <= 7) BidFound(strain, level);
+  }
   // The partner's bid one level higher; when that no longer stands, its strain at the lowest
   // level while that is at most 3, else a pass.
   void RaiseOneLevel(int call) {

@@ -82,7 +82,7 @@ class Tactics : public SeatRules {
         Say("we have more in our partners first bid suit than his ");
         Say("second and his first suit was not clubs, his last bid was ");
         Say("redouble, he needs out of this suit ");
-        Bid(f, Lowest(f));
+        BidIfRoom(f, Lowest(f));
       }
     }
     return true;
@@ -226,7 +226,8 @@ class Tactics : public SeatRules {
     const int n = Me().TacticsCount;
     const int c = PartnerLast();
     const int total = Total();
-    if (c == 52 && Me().NoTrumpOk > 0 && total > 27) {
+    // (Only while 3 no trump can still be bid: an opponent may have bid past it.)
+    if (c == 52 && Me().NoTrumpOk > 0 && total > 27 && Lowest(NoTrump) <= 3) {
       Say("our partner bid 2 no trump and our point count is more than 27 and no trump is ok with us ");
       Bid(NoTrump, 3);
       return;

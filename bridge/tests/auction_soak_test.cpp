@@ -17,6 +17,7 @@
 #include "bridge/game/table_ops.h"
 #include "fixtures/auction_referee.h"
 #include "fixtures/deal_fixture.h"
+#include "platform/runtime/clock.h"
 
 namespace bridge {
 namespace {
@@ -24,9 +25,11 @@ namespace {
 #ifdef SUITE_SANITIZED
 constexpr long SoakDeals = 10000;
 constexpr int BiasedDeals = 2000;
+constexpr int HumanDeals = 10000;
 #else
 constexpr long SoakDeals = 100000;
 constexpr int BiasedDeals = 20000;
+constexpr int HumanDeals = 100000;
 #endif
 
 // Whether any seat opens the deal, asked of the opener's rules alone: the deal valued afresh
@@ -115,6 +118,55 @@ TEST(AuctionSoak, EveryBiasAtEverySeatBidsOnlyCallsThatStand) {
     ASSERT_EQ(v.fault, "") << pbn << " dealer " << dealer << " biases " << biases;
     ASSERT_EQ(g.IllegalCallsReplaced, 0) << pbn << " dealer " << dealer << " biases " << biases;
     ASSERT_EQ(HasContract(g) ? g.HighBid : 0, v.contract) << pbn << " dealer " << dealer;
+  }
+}
+
+// The human at the table: half the time the call suggested, a quarter a pass, else any call the
+// table offers (the double or redouble, or one of the ten lowest bids).
+class RandomHuman : public TableOps {
+ public:
+  explicit RandomHuman(std::mt19937& rng) : rng_(rng) {}
+  int WaitForHumanCall(Game& g, int suggestion) override {
+    const unsigned r = rng_() % 100;
+    if (r < 50) return suggestion;
+    if (r < 75) return Pass;
+    std::vector<int> offered;
+    for (int code : {Double, Redouble})
+      if (IsLegalCall(g, g.HumanSeat, code)) offered.push_back(code);
+    for (int level = 1; level <= 7 && offered.size() < 12; ++level)
+      for (int strain = 1; strain <= 5 && offered.size() < 12; ++strain)
+        if (IsLegalCall(g, g.HumanSeat, strain * 10 + level)) offered.push_back(strain * 10 + level);
+    return offered.empty() ? Pass : offered[rng_() % offered.size()];
+  }
+
+ private:
+  std::mt19937& rng_;
+};
+
+TEST(AuctionSoak, WhateverTheHumanCallsTheComputerAnswersWithCallsThatStand) {
+  // The human's odd calls (a grand slam out of the blue, a redouble at the 7 level) take the
+  // rules where seeded self-play never goes; every call formed for the computer seats, and every
+  // suggestion worked out for the human, must still stand.
+  std::mt19937 rng(999);
+  platform::FixedClock clock;
+  RandomHuman human(rng);
+  for (int k = 0; k < HumanDeals; ++k) {
+    Game g;
+    g.clock = &clock;
+    g.PauseAfterBid = 0;
+    for (int seat = 1; seat <= Seats; ++seat) g.Aggressiveness(seat) = static_cast<int>(rng() % 5);
+    const std::string pbn = ShuffledDeal(rng);
+    const int dealer = 1 + static_cast<int>(rng() % 4);
+    testing::DealFrom(g, pbn.c_str(), dealer);
+    g.HumanSeat = South;
+    g.ops = &human;
+    g.BiddingInProgress = true;
+    RunAuction(g);
+    std::string calls;
+    for (int call : AuctionCalls(g)) calls += FormatCall(call) + " ";
+    const testing::AuctionVerdict v = testing::JudgeAuction(dealer, AuctionCalls(g));
+    ASSERT_EQ(v.fault, "") << pbn << " dealer " << dealer << ": " << calls;
+    ASSERT_EQ(g.IllegalCallsReplaced, 0) << pbn << " dealer " << dealer << ": " << calls;
   }
 }
 

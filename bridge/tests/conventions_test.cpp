@@ -5,6 +5,7 @@
 
 #include "bridge/bidding/auction.h"
 #include "bridge/bidding/conventions.h"
+#include "bridge/bidding/tactics.h"
 #include "bridge/game/game.h"
 #include "bridge/game/selfplay.h"
 #include "bridge/game/table_ops.h"
@@ -195,6 +196,22 @@ TEST_F(Conventions, APartnersDoubledSuitLeftByTwoPassesIsEscapedWithALongSuit) {
     EXPECT_EQ(g.Bids(South, 2), *c.call ? Call(c.call) : NoCall);
     if (c.why != nullptr) EXPECT_EQ(g.WhyText, c.why);
   }
+}
+
+TEST_F(Conventions, AboveARedoubledGrandSlamThereIsNoSuitToRunTo) {
+  // North's 7 clubs doubled and redoubled for rescue: the partnership's longest suit is clubs,
+  // and there is no 8 clubs. No bid is formed (and none is counted as a call that could not
+  // stand).
+  testing::DealFrom(g, "S:2.K5432.Q32.5432 * * *", North);
+  g.Opener = North;
+  MakeCalls(g, {"1C", "P", "1H", "P", "7C", "X", "P", "P", "XX", "P"});
+  ASSERT_EQ(g.SeatToAct, South);
+  ChooseRebidLevel(g, South);  // the responder's later call: a doubled contract goes here
+  EXPECT_EQ(g.Bids(South, 3), NoCall);
+  EXPECT_EQ(g.WhyText,
+            "the last bid was a our partners redouble he needs out of this suit he bid Clubs we belive the longest "
+            "suit in the partnership is Clubs ");
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
 }
 
 TEST_F(Conventions, PenaltyDoubleByDefensiveTricks) {

@@ -74,6 +74,10 @@ TEST_F(Tactics, TheOpenersLaterCallsWithoutAFit) {
       // Every suit stopped opposite 2 no trump with 28 known points: 3 no trump.
       {"AKJ32.K32.KJ2.K2", {"1S", "P", "2N", "P"}, 28, "3N",
        "our partner bid 2 no trump and our point count is more than 27 and no trump is ok with us "},
+      // The same over East's 4 clubs: 3 no trump is gone, and the points rules bid on.
+      {"AKJ32.K3.K2.KQ32", {"1S", "P", "2N", "4C"}, 28, "4S",
+       "We hve not found a fit yet. We know of between 25 and 31 points and we still have a bid left in Spades go no "
+       "higher than game "},
       // The partner's two suits, the last one the lower: back to the hearts we hold more of.
       {"AKJ32.Q32.Q32.32", {"1S", "P", "2H", "P", "2S", "P", "3C", "P"}, 20, "3H",
        "We hve not found a fit yet. our partner bid more than one suit and he is winning the contract we have more "
