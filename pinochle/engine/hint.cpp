@@ -410,6 +410,10 @@ WizardTexts ExplainTexts(const Game& game, bool /*speechOn*/) {
   return t;
 }
 
+void ShowCardDistributionWindow(Game& game) { game.ops->ShowCardDistribution(CardDistributionRows(game)); }
+
+void ShowExplainWindow(Game& game) { game.ops->ShowWizard(ExplainTexts(game, game.PrefSpeakToMe)); }
+
 bool AutoPlayerPass(Game& game) {
   game.EvalMode = game.AutoPlayerSkill;
   game.EvalSide = SidePlayer;

@@ -30,6 +30,9 @@ std::string FormatRecallRow(int position);
 // The distribution grid: the column labels, then one row per suit (the matrix is left in CardMatrix).
 std::vector<std::string> CardDistributionRows(Game& game);
 WizardTexts ExplainTexts(const Game& game, bool speechOn);
+// Assist > Distribution and Assist > Explain: the windows with the grid and the texts above.
+void ShowCardDistributionWindow(Game& game);
+void ShowExplainWindow(Game& game);
 
 // One pass of the AutoPlayer's loop; false once its menu item was unchecked (the loop ends).
 bool AutoPlayerPass(Game& game);

@@ -307,6 +307,33 @@ TEST(Gestures, DragFeedbackAndReleases) {
   EXPECT_EQ(CardText(t.game.TrickCards[1]), "9Db2");
 }
 
+// With the pointer sent to message boxes, closing one returns it to the stock while the player
+// still owes a draw: a hand short of the round's size, whatever that size is.
+TEST(ReturnCursorToPlay, TheStockWhileAHandIsShortOfTheRoundsSize) {
+  struct Pointer : RecordingTableOps {
+    int stock = 0;
+    void MoveCursorToStock() override { ++stock; }
+  };
+  for (int hand : {12, 16}) {
+    for (int held : {hand - 1, hand}) {
+      SCOPED_TRACE(std::to_string(held) + " of " + std::to_string(hand));
+      const char* cards[] = {"9Ca", "9Cb", "JCa", "JCb", "QCa", "QCb", "KCa", "KCb",
+                             "TCa", "TCb", "ACa", "ACb", "9Da", "9Db", "JDa", "JDb"};
+      std::string text;
+      for (int i = 0; i < held; ++i) text += std::string(cards[i]) + " ";
+      Table t(text.c_str(), "9Sa", "9Sb 9Ha");
+      Pointer ops;
+      t.game.ops = &ops;
+      t.game.DealtCardsPerHand = hand;
+      t.game.PrefAutoDialog = true;
+      t.game.TurnPhase = PhaseTakeCard;
+      t.game.PlayerMayMeld = 0;
+      ReturnCursorToPlay(t.game);
+      EXPECT_EQ(ops.stock, held < hand ? 1 : 0);
+    }
+  }
+}
+
 TEST(RestartRound, ReplaysTheDealWithTheDealtTrump) {
   Game game;
   RecordingTableOps ops;

@@ -185,6 +185,17 @@ TEST(OpponentTurn, OneMeldATurnPlusItsDixes) {
   }
 }
 
+// A double: both marriages of a suit are found by one search step and laid as two melds at the
+// table's points, with no bonus of their own.
+TEST(OpponentTurn, ADoubleIsTwoMelds) {
+  OpponentWon t("KCa QCa KCb QCb 9Ha", 5);
+  RunOpponentTurn(t.game);
+  ASSERT_EQ(t.game.RoundLog.size(), 2u);
+  for (const RoundLogRecord& r : t.game.RoundLog) EXPECT_EQ(r, (RoundLogRecord{SideOpponent, "Marriage", 20, 0, 0}));
+  EXPECT_EQ(t.game.OpponentRoundScore, 40);
+  EXPECT_EQ(OpponentGroupCount(t.game), 2);
+}
+
 TEST(OpponentTurn, KnocksAfterTheMeldThatReachesTheGoal) {
   OpponentWon t("KCa QCa 9Ha", 3);
   t.game.GamePointsOpponent = 985;
