@@ -13,7 +13,9 @@
 #include "table/file_helpers.h"
 #include "table/intro.h"
 #include "table/music.h"
+#include "table/preference_model.h"
 #include "table/preference_store.h"
+#include "table/preferences_dialog.h"
 #include "table/table_window.h"
 
 namespace table {
@@ -82,6 +84,8 @@ void StartMusicAtLoad(GinTable& w) {
     UnloadIntro(g);
     w.ShowMessageDialog("Adjust Music Preferences.\n\nCan no longer find MIDI file: " + g.PrefMusicFile, 1, "OK", "",
                         "", "", 1, "Missing Music File");
+    // The Preferences dialog shows what was loaded, ready for the player to mend the music.
+    FillPreferencesDialog(w, PreferencesDialog(w).model);
     return;
   }
   g.MusicFolderHasSeveral = FolderHasSeveralPieces(FolderOf(g.PrefMusicFile));

@@ -15,6 +15,7 @@
 #include "table/music.h"
 #include "table/preference_store.h"
 #include "table/preferences.h"
+#include "table/preferences_dialog.h"
 
 using namespace maintest;
 using namespace table;
@@ -261,6 +262,7 @@ TEST_F(PreferencesWindow, AMissingMusicFileFallsBackOrIsReportedOnce) {
   t.w().FormLoad();
   EXPECT_EQ(musicBoxes(t.w()), 1);
   EXPECT_TRUE(t.g().MusicNowPlaying.empty());
+  EXPECT_EQ(PreferencesDialog(t.w()).model.txtMusicFileName, "/gone/[none]") << "the dialog is filled to mend it";
 }
 
 }  // namespace
