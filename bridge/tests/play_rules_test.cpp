@@ -286,6 +286,35 @@ TEST(SecondHand, NoLoserToSpareMeansTakingTheTrick) {
   }
 }
 
+// The dummy, third to play and void in hearts, sees its partner's ace win: it discards unless the
+// last seat is known to be out of hearts and the side's trumps above those out are more than half
+// of them.
+TEST(ThirdHand, AVoidDummyRuffsItsPartnersWinnerOnlyWhenTheTrumpsAreSafe) {
+  for (bool westShownOut : {false, true}) {
+    PlayPosition pos;
+    pos.Start("S:AKQ2.AK2.A43.432 T98.-.QJT97.KJT98 J543.-.K652.AQ765 76.QJT9876543.8.-", South,
+              {"1S", "P", "4S", "P", "P", "P"});
+    pos.Replay("8D 2D 7D AD  AH 3H");
+    if (westShownOut) pos.g.SuitInfo(West, 3).ShownOut = -1;  // West holds none, as if it had shown it
+    const int card = pos.Follow();
+    const std::string why = pos.g.WhyText;
+    EXPECT_TRUE(Contains(why, "We are out of Hearts and our partner is taking this trick. Our partners play is higher "
+                              "than the highest out and "))
+        << why;
+    if (westShownOut) {
+      EXPECT_EQ(GetSuitOfCard(card), 4) << CardText(card);
+      EXPECT_TRUE(Contains(why, "We have the highest trump. we have  4 above the highest out which > half the number "
+                                "of trump we have not seen or we can cross ruff out, so trump rules "))
+          << why;
+    } else {
+      EXPECT_NE(GetSuitOfCard(card), 4) << CardText(card);
+      EXPECT_TRUE(Contains(why, "we dont think the player behind us is out of this suit, and our partner is taking "
+                                "this trick "))
+          << why;
+    }
+  }
+}
+
 // A defender third to play holds A-9 under its partner's winning queen: the doubleton-honour
 // rule only notes it, and the defenders' own rule ducks.
 TEST(ThirdHand, ADefendersDoubletonHonourLeavesThePartnersTrick) {
