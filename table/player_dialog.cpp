@@ -90,17 +90,18 @@ SwitchForm::SwitchForm(GinTable& table) : QDialog(&table), table_(table) {
   chkQuietAutoDisplay->setObjectName("chkQuietAutoDisplay");
   Frame2 = new QGroupBox("Add New Player Name", this);
   Frame2->setObjectName("Frame2");
+  Frame2->setAutoFillBackground(true);  // it covers the "Add" row while it shows
   Frame2->hide();
   Text1 = new QLineEdit(Frame2);
   Text1->setObjectName("Text1");
-  Text1->setGeometry(8, 24, 118, 22);
+  Text1->setGeometry(8, 24, 108, 22);
   cmdAddOK = new QPushButton("OK", Frame2);
   cmdAddOK->setObjectName("cmdAddOK");
-  cmdAddOK->setGeometry(132, 22, 44, ButtonHeight);
+  cmdAddOK->setGeometry(122, 22, 44, ButtonHeight);
   cmdAddOK->setEnabled(false);
   cmdAddCancel = new QPushButton("Cancel", Frame2);
   cmdAddCancel->setObjectName("cmdAddCancel");
-  cmdAddCancel->setGeometry(180, 22, 50, ButtonHeight);
+  cmdAddCancel->setGeometry(170, 22, 52, ButtonHeight);
   connect(cmdOK, &QPushButton::clicked, this, [this] { OkClicked(); });
   connect(cmdCancel, &QPushButton::clicked, this, [this] { CancelClicked(); });
   connect(cmdAdd, &QPushButton::clicked, this, [this] { AddClicked(); });
@@ -225,7 +226,8 @@ void SwitchForm::PrepareSwitchForm() {
     cmdRemove->setEnabled(false);
     chkFastAutoDisplay->hide();
     chkQuietAutoDisplay->hide();
-    Frame2->setGeometry(8, ButtonsTop - 4, formWidth - 16, 64);
+    // Over the "Add" row, in the room the taller form gives it.
+    Frame2->setGeometry(8, SecondRowTop - 4, formWidth - 16, 64);
     Resize(PlayerHeight);
   }
   // Centred over the table, and in the available screen height 10 pixel rows lower.

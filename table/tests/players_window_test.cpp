@@ -2,6 +2,7 @@
 // players with every box of the name rules, and a change of players that is cancelled or
 // saves the record first.
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,6 +71,11 @@ void OnForm(TestMain& w, std::function<void(table::SwitchForm&)> act, bool* ran)
   poll->start();
 }
 
+void SaveShot(QWidget& w, const char* name) {
+  QDir().mkpath(SUITE_SHOT_DIR);
+  w.grab().save(QString(SUITE_SHOT_DIR) + "/" + name + ".png");
+}
+
 std::vector<std::string> Buttons(const table::SwitchForm& f) {
   std::vector<std::string> list;
   for (auto* o : f.Option1) list.push_back(o->text().toStdString() + (o->isEnabled() ? "" : "-"));
@@ -120,6 +126,7 @@ TEST_F(Players, StartUpTakesTheOnlyOrTheLastPlayerOrAsks) {
       EXPECT_FALSE(f.cmdRemove->isVisible());
       EXPECT_EQ(f.cmdOK->text(), "Select");
       EXPECT_FALSE(f.cmdOK->isEnabled());
+      SaveShot(f, "select-player");
       f.reject();  // Escape does nothing here
       EXPECT_TRUE(f.isVisible());
       f.Option1[0]->click();
@@ -167,6 +174,7 @@ TEST_F(Players, AddingAPlayerChecksTheNameAndMakesNothingElse) {
       EXPECT_FALSE(f.cmdAddOK->isEnabled());
       f.Text1->setText(x.name);
       EXPECT_TRUE(f.cmdAddOK->isEnabled());
+      if (x.box.empty()) SaveShot(f, "change-players-adding");
       f.cmdAddOK->click();
       if (x.box.empty()) {
         EXPECT_TRUE(t.w().boxes.empty());
@@ -307,6 +315,7 @@ TEST_F(Players, TheSkillRolesOfTheForm) {
     EXPECT_FALSE(f.cmdCancel->isVisible());
     EXPECT_FALSE(f.chkFastAutoDisplay->isVisible());
     EXPECT_FALSE(f.Option1[6]->isVisible());
+    SaveShot(f, "opponent-skill");
     f.Option1[4]->click();
     f.cmdOK->click();
   }, &ran);
@@ -324,6 +333,7 @@ TEST_F(Players, TheSkillRolesOfTheForm) {
     EXPECT_EQ(f.windowTitle(), "AutoPlayer");
     EXPECT_TRUE(f.chkQuietAutoDisplay->isVisible());
     EXPECT_TRUE(f.cmdCancel->isDefault());
+    SaveShot(f, "autoplayer-skill");
     f.Option1[5]->click();
     f.chkFastAutoDisplay->setChecked(true);
     f.cmdOK->click();
