@@ -334,6 +334,19 @@ TEST(ReturnCursorToPlay, TheStockWhileAHandIsShortOfTheRoundsSize) {
   }
 }
 
+// Options changed during a round apply from the next deal: the round keeps its deck, its hand
+// size and its dix.
+TEST(RoundSizes, ARoundKeepsWhatItWasDealtWith) {
+  WonTrick t;
+  t.game.PrefStock64 = true;
+  t.game.PrefDeal16 = true;
+  EXPECT_EQ(CardsPerHand(t.game), 12);
+  EXPECT_EQ(LowestRank(t.game), RankNine);
+  EXPECT_TRUE(IsDix(t.game, ParseCard("9Ha")));
+  t.Meld({"9Ha"});
+  EXPECT_EQ(t.game.RoundLog.back().Description, "Exchanged Dix");
+}
+
 TEST(RestartRound, ReplaysTheDealWithTheDealtTrump) {
   Game game;
   RecordingTableOps ops;
