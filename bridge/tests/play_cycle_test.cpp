@@ -13,9 +13,11 @@
 #include "bridge/game/selfplay.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
+#include "bridge/play/table.h"
 #include "fixtures/deal_fixture.h"
 #include "fixtures/play_referee.h"
 #include "platform/runtime/clock.h"
+#include "platform/runtime/random.h"
 
 namespace bridge {
 namespace {
@@ -218,6 +220,63 @@ TEST(PlayInTheCycle, EveryCardAndTrickOfSeededHandsKeepsTheState) {
     ASSERT_EQ(g.FallbackCards, 0) << deal;
   }
   EXPECT_GT(played, 190);
+}
+
+// A human at South who plays a card of its own choosing (any card it may play, drawn from a
+// seeded source) instead of the suggestion: the engine plays on from whatever was played.
+class WilfulHuman : public JudgingTable {
+ public:
+  platform::Random pick{20261227};
+  int overruled = 0;
+  int WaitForHumanCard(Game& game, int seat, int suggestion) override {
+    std::vector<int> playable;
+    for (int card = 1; card <= Cards; ++card)
+      if (IsPlayableCard(game, seat, card)) playable.push_back(card);
+    if (playable.empty()) return suggestion;
+    const int card = playable[static_cast<std::size_t>(pick.Rnd() * static_cast<double>(playable.size()))];
+    overruled += card != suggestion ? 1 : 0;
+    return card;
+  }
+};
+
+TEST(PlayInTheCycle, AHumanWhoPlaysOtherCardsLeavesTheEngineSound) {
+  auto game = std::make_unique<Game>();
+  Game& g = *game;
+  platform::FixedClock clock;
+  WilfulHuman table;
+  table.g = &g;
+  g.ops = &table;
+  g.clock = &clock;
+  g.HumanSeat = South;
+  g.PauseAfterBid = g.PauseAfterAllBids = g.PauseAfterCard = g.PauseAfterTrick = 0;
+  g.HandNumberSource.Seed(1234);
+  int discards = 0;
+  for (int deal = 1; deal <= 300; ++deal) {
+    NewDeal(g);
+    g.BiddingInProgress = true;
+    RunAuction(g);
+    g.BiddingInProgress = false;
+    if (!HasContract(g)) continue;
+    table.cards = table.tricks = 0;
+    g.PlayInProgress = true;
+    DoneBidding(g);
+    g.PlayInProgress = false;
+    ASSERT_TRUE(table.faults.empty()) << "deal " << deal << ": " << table.faults.front();
+    ASSERT_EQ(table.tricks, 13) << deal;
+    ASSERT_EQ(g.FallbackCards, 0) << deal;
+    // The first discards on record are those of the cards played.
+    for (int seat = 1; seat <= Seats; ++seat) {
+      const int suit = g.HandInfo(seat).FirstDiscardSuit;
+      if (suit == 0) continue;
+      const int trick = g.HandInfo(seat).FirstDiscardTrick + 1;
+      const int card = g.PlayedCards(seat, trick);
+      EXPECT_EQ(GetSuitOfCard(card), suit) << "deal " << deal << " seat " << seat;
+      EXPECT_NE(GetSuitOfCard(g.PlayedCards(g.TrickLeaders(trick), trick)), suit);
+      ++discards;
+    }
+  }
+  EXPECT_GT(table.overruled, 500);
+  EXPECT_GT(discards, 150);
 }
 
 // Over seeded hands: the last trick's cards and a seat's last card of the led suit come with their
