@@ -121,9 +121,10 @@ TEST_F(PlanChoice, EqualTricksAndRuffsAskTheHumanOnlyWhenWhyIsChecked) {
     Choose(kBalanced, "4S", "8C");
     EXPECT_EQ(pos.g.CurrentPlan, c.plan) << c.why;
     ASSERT_EQ(pos.ops.questions.size(), c.asked ? 1u : 0u);
-    if (c.asked)
+    if (c.asked) {
       EXPECT_EQ(pos.ops.questions[0],
                 "Chose Yes to play this hand as a crossruff plan instead of a long suit establishment plan.");
+    }
   }
 }
 
@@ -173,6 +174,34 @@ TEST_F(PlanChoice, ThePlanStateIsClearedForTheNextHand) {
   EXPECT_EQ(pos.g.NoTrumpLongSuit, 0);
   EXPECT_EQ(pos.g.ShortHand(2), 0);
   EXPECT_EQ(pos.g.PlanByTrick(1), 0);
+}
+
+// South wins the first trick and leads: in no trump always by the no-trump plan, whose header
+// replaces the reasons once the card is played; in a suit part score by the plan it follows.
+TEST(PlaySetUp, TheDeclarersLeadGoesToItsPlan) {
+  struct Case {
+    const char* contract;
+    int plan;
+    const char* header;
+    bool whole;  // the header is the whole text
+  };
+  const Case cases[] = {
+      {"3N", -1, "No Trump\r\n", true},
+      {"3N", 2, "No Trump\r\n", true},
+      {"2S", 2, "End Game.\r\n", false},
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start(kAnyDeal, South, {c.contract[1] == 'N' ? "1N" : "1S", "P", c.contract, "P", "P", "P"});
+    pos.Replay("7S 2S 6S AS");
+    ASSERT_EQ(pos.g.TrickLeader, South);
+    pos.g.CurrentPlan = c.plan;
+    EXPECT_NE(pos.Lead(), 0);
+    EXPECT_EQ(pos.g.PlanByTrick(1), c.plan);
+    const std::string header = c.header;
+    const std::string why = c.whole ? pos.g.WhyText : pos.g.WhyText.substr(0, header.size());
+    EXPECT_EQ(why, header) << c.contract;
+  }
 }
 
 TEST(Finesse, LowTowardTheKingQueenBelowTheFiveLevelOnly) {
