@@ -2,17 +2,25 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace table {
 
-HelpWindow::HelpWindow(QWidget* parent) : QDialog(parent), Browser(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(QWidget* parent)
+    : QDialog(parent), Browser(new QTextBrowser(this)), SearchBox(new QLineEdit(this)) {
   setObjectName("HelpWindow");
   setWindowTitle("Gin Rummy Help");
   Browser->setObjectName("HelpText");
   Browser->setOpenLinks(true);
+  SearchBox->setObjectName("HelpSearch");
+  SearchBox->setPlaceholderText("Type a word and press Enter");
+  SearchBox->hide();
+  connect(SearchBox, &QLineEdit::returnPressed, this, [this] { Find(SearchBox->text()); });
   auto* layout = new QVBoxLayout(this);
+  layout->addWidget(SearchBox);
   layout->addWidget(Browser);
   resize(520, 420);
 }
@@ -27,7 +35,19 @@ bool HelpWindow::ShowContext(const std::string& helpFile, int context) {
   }
   Browser->setHtml(QString::fromUtf8(file.readAll()));
   Browser->scrollToAnchor(QString::number(context));
+  SearchBox->setVisible(context == SearchContext);
+  if (context == SearchContext) SearchBox->setFocus();
   return true;
+}
+
+bool HelpWindow::Find(const QString& text) {
+  if (text.trimmed().isEmpty()) return false;
+  if (Browser->find(text)) return true;
+  // Not found below the cursor: start again from the top.
+  QTextCursor top = Browser->textCursor();
+  top.movePosition(QTextCursor::Start);
+  Browser->setTextCursor(top);
+  return Browser->find(text);
 }
 
 HelpWindow& ShowHelp(QWidget* owner, const std::string& helpFile, int context) {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <string>
 
+class QLineEdit;
 class QTextBrowser;
 
 namespace table {
@@ -16,9 +17,15 @@ class HelpWindow : public QDialog {
   // Shows the page of a context number of a help file; false when the file cannot be read
   // (the window then says so).
   bool ShowContext(const std::string& helpFile, int context);
+  // Finds the next place of a word or phrase in the help, from the cursor on and then from the
+  // top; false when it is nowhere.
+  bool Find(const QString& text);
+  // The context of the Search Topics page, which shows the search box.
+  static constexpr int SearchContext = 261;
   int Context = 0;
   std::string File;
   QTextBrowser* Browser;
+  QLineEdit* SearchBox;
 };
 
 // The help window of a window (made on first use), showing the page of the context.

@@ -5,7 +5,11 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QLineEdit>
 #include <QMenuBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
 #include <set>
 
 #include "gin/card_text.h"
@@ -13,6 +17,7 @@
 #include "gin/player_moves.h"
 #include "gin/score_columns.h"
 #include "gin/scoreboard.h"
+#include "table/help_window.h"
 #include "table/tests/main_test_support.h"
 
 using namespace maintest;
@@ -438,6 +443,52 @@ TEST_F(Menus, TheMusicBoxOffersSkipOnlyWithSeveralPiecesAndStopTurnsMusicOff) {
   w.answers = {2};
   Choose(w, "menuMusicNowPlaying");
   EXPECT_FALSE(g.MusicOn);
+}
+
+// Whether the help's text holds an anchor of that name.
+bool HasAnchor(const QTextDocument& doc, const QString& name) {
+  for (QTextBlock b = doc.begin(); b.isValid(); b = b.next())
+    for (auto it = b.begin(); !it.atEnd(); ++it)
+      if (it.fragment().charFormat().anchorNames().contains(name)) return true;
+  return false;
+}
+
+TEST_F(Menus, TheHelpCommandsOpenTheContentsTheSearchPageAndHelpOnHelp) {
+  MenuTable t;
+  MenuMain& w = t.w();
+  struct Case {
+    void (table::Main::*command)();
+    int context;
+    const char* heading;
+  };
+  for (const Case& c : {Case{&table::Main::CmdHelpContents, 3, "Contents"},
+                        Case{&table::Main::CmdHelpSearch, 261, "Search Topics"},
+                        Case{&table::Main::CmdHelpOnHelp, 4, "Help on Help"}}) {
+    (w.*c.command)();
+    auto* help = w.findChild<table::HelpWindow*>("HelpWindow");
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->Context, c.context);
+    const QTextDocument& doc = *help->Browser->document();
+    EXPECT_TRUE(HasAnchor(doc, QString::number(c.context))) << c.heading << ": the page is in the file";
+    EXPECT_TRUE(doc.toPlainText().contains(c.heading)) << c.heading;
+    EXPECT_EQ(!help->SearchBox->isHidden(), c.context == 261) << "only the search page offers the search box";
+  }
+  EXPECT_EQ(w.findChildren<table::HelpWindow*>("HelpWindow").size(), 1u) << "one help window";
+
+  // The search finds a word, goes on to its next place, and starts again from the top.
+  auto* help = w.findChild<table::HelpWindow*>("HelpWindow");
+  w.CmdHelpSearch();
+  help->SearchBox->setText("knock");
+  Q_EMIT help->SearchBox->returnPressed();
+  ASSERT_TRUE(help->Browser->textCursor().hasSelection());
+  EXPECT_EQ(help->Browser->textCursor().selectedText().toLower(), "knock");
+  const int first = help->Browser->textCursor().position();
+  EXPECT_TRUE(help->Find("knock"));
+  EXPECT_GT(help->Browser->textCursor().position(), first);
+  while (help->Browser->textCursor().position() > first) ASSERT_TRUE(help->Find("knock"));
+  EXPECT_EQ(help->Browser->textCursor().position(), first) << "the search wraps to the top";
+  EXPECT_FALSE(help->Find("xylophone"));
+  EXPECT_FALSE(help->Find("  "));
 }
 
 TEST_F(Menus, ThePopUpRunsItsCommands) {
