@@ -51,6 +51,8 @@ void CountGame(Game& game, long player, long opponent) {
 // program without saving anything over the file.
 void AnswerDamagedFile(Game& game) {
   TableOps& ops = *game.ops;
+  // The splash would stand over the question.
+  ops.CloseIntroWindow();
   const int answer = ops.ShowMessageDialog(
       std::string("Do you want to reset this scoreboard?\n(\"Yes\" to reset, \"No\" to exit ") + ScoreboardTitle + ")",
       IconStop, "Yes", "No", "", "", 1, "Corrupt Scoreboard File for " + game.PlayerName);
@@ -130,7 +132,10 @@ bool LoadPlayerScoreboard(Game& game) {
     return false;
   }
   const bool older = reader.CommasInFirstLine() == 1;
-  if (older) ops.RingBell();
+  if (older) {
+    ops.CloseIntroWindow();
+    ops.RingBell();
+  }
 
   // The completed games, copied into the games file as they are read.
   std::ofstream temp(tempPath, std::ios::binary | std::ios::trunc);
@@ -173,6 +178,7 @@ bool LoadPlayerScoreboard(Game& game) {
     }
   } else {
     game.SavedScoringRule = 999;
+    ops.CloseIntroWindow();
     ops.RingBell();
     ops.ShowMessageDialog("Scoreboard file for " + game.PlayerName +
                               " is in an older format\n\nAll previous game scores will be recovered,\n"
@@ -217,6 +223,7 @@ bool SavePlayerScoreboard(Game& game) {
 void ReconcileSavedRule(Game& game) {
   if (game.RoundNumber == 1) return;
   TableOps& ops = *game.ops;
+  ops.CloseIntroWindow();
   game.PlayerChangeInProgress = true;
   const int saved = game.SavedScoringRule;
   const std::string current = MethodName(game.ScoringRule);

@@ -94,6 +94,8 @@ class TableOps {
                                 const std::string& /*title*/) {
     return defaultButton;
   }
+  // Closes the splash window if it shows (before a box of the start-up).
+  virtual void CloseIntroWindow() {}
   // A refused or prompted player action; code 0 clears.
   virtual void ShowActionMessage(int /*code*/) {}
   // ---- pointer ----

@@ -430,6 +430,7 @@ void Main::ChangePlayers(int mode) {
   }
   if (chosen.empty()) {
     if (mode == 1) {
+      CloseIntroWindow();
       picStatusBar->hide();
       if (!isVisible()) show();
     }

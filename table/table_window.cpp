@@ -31,6 +31,7 @@
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
 #include "table/action_messages.h"
+#include "table/intro.h"
 #include "table/media.h"
 #include "table/message_dialog.h"
 #include "table/music.h"
@@ -951,6 +952,8 @@ void GinTable::DeleteTemporaryGamesFile() {
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(file, ignored)))
     std::filesystem::remove(file, ignored);
 }
+
+void GinTable::CloseIntroWindow() { UnloadIntro(game_); }
 
 void GinTable::SavePlayerScoreboard() { gin::SavePlayerScoreboard(game_); }
 

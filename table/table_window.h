@@ -162,6 +162,7 @@ class GinTable : public QMainWindow, public gin::TableOps {
   int ShowMessageDialog(const std::string& text, int icon, const std::string& button1, const std::string& button2,
                         const std::string& button3, const std::string& button4, int defaultButton,
                         const std::string& title) override;
+  void CloseIntroWindow() override;
   void ShowActionMessage(int code) override;
   void RingBell() override;
   void Pause(int ms) override;

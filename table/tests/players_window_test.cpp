@@ -115,8 +115,10 @@ TEST_F(Players, StartUpTakesTheOnlyOrTheLastPlayerOrAsks) {
     platform::SaveSetting("Gin Rummy", "Gin Rummy", "LastPlayer", "");
     platform::SaveSetting("Gin Rummy", "Gin Rummy", "LastExitOK", "True");
     Table t;
+    ASSERT_TRUE(t.w().IntroLoad());
     bool ran = false;
     OnForm(t.w(), [&](table::SwitchForm& f) {
+      EXPECT_FALSE(t.g().IntroVisible) << "the splash closes before the dialog";
       EXPECT_EQ(f.windowTitle(), "Select Player");
       EXPECT_EQ(f.Frame1->title(), "Select Player Name");
       EXPECT_EQ(Buttons(f), (std::vector<std::string>{"ANN", "Player", "(Unused)-", "(Unused)-", "(Unused)-", "(Unused)-",
