@@ -17,6 +17,7 @@
 
 #include "bridge/game/game.h"
 #include "bridge/game/human_actions.h"
+#include "bridge/game/settings.h"
 #include "bridge/game/table_layout.h"
 #include "bridge/play/cards.h"
 #include "bridge/play/table.h"
@@ -415,6 +416,22 @@ TEST_F(Window, EveryWayTheContinueWindowClosesEndsTheWait) {
     EXPECT_EQ(c->windowTitle(), "Continue") << way;  // back to the plain prompt
     QTest::qWait(3100 * timedOut);
   }
+  // It opens at its stored place; moved there, the new place is kept and written.
+  const WindowPlace before = g.ContinuePlace;
+  QTimer::singleShot(20, c, [&] {
+    EXPECT_EQ(c->pos(), QPoint(before.MaximizedLeft / 15, before.MaximizedTop / 15));
+    c->move(c->pos() + QPoint(30, 45));
+    c->close();
+  });
+  w.WaitForContinue(g, ContinuePrompt{});
+  // (whole pixels: 15 twips each)
+  EXPECT_EQ(g.ContinuePlace.MaximizedLeft, (before.MaximizedLeft / 15 + 30) * 15);
+  EXPECT_EQ(g.ContinuePlace.MaximizedTop, (before.MaximizedTop / 15 + 45) * 15);
+  EXPECT_EQ(g.ContinuePlace.NormalLeft, before.NormalLeft);  // the other state's pair stays
+  Game reread;
+  reread.DataFolder = g.DataFolder;
+  ASSERT_TRUE(ReadIniFile(reread));
+  EXPECT_EQ(reread.ContinuePlace, g.ContinuePlace);
 }
 
 TEST_F(Window, ClosingDuringTheHumansCallEndsTheHandUnscoredAndWritesTheSettings) {
