@@ -171,11 +171,11 @@ class Conventions : public SeatRules {
     const int p = PartnerLast();
     if ((p == FourNoTrump || p == FourClubs) && !Free()) {
       const int strain = Me().Aces + 1;
-      Bid(strain, Lowest(strain));
+      BidIfRoom(strain, Lowest(strain));
       Say("Our partner wants to know how many aces we have, clubs = 0 spades = 3. ");
     } else if ((p == FiveNoTrump || p == FiveClubs) && !Free()) {
       const int strain = Me().Kings + 1;
-      Bid(strain, Lowest(strain));
+      BidIfRoom(strain, Lowest(strain));
       Say("Our partner wants to know how many kings we have, clubs = 0 spades = 3. ");
     } else {
       PassNow();
@@ -192,16 +192,16 @@ class Conventions : public SeatRules {
         Say("the suit is club this is the response to a stayman ");
         if (Length(Spades) >= 4 && Length(Hearts) >= 4) {
           Say("we have more than 3 of both majors ");
-          Bid(NoTrump, Lowest(NoTrump));
+          BidIfRoom(NoTrump, Lowest(NoTrump));
         } else if (Length(Spades) >= 4) {
           Say("we have more than 3 of spades ");
-          Bid(Spades, Lowest(Spades));
+          BidIfRoom(Spades, Lowest(Spades));
         } else if (Length(Hearts) >= 4) {
           Say("we have more than 3 of hearts ");
-          Bid(Hearts, Lowest(Hearts));
+          BidIfRoom(Hearts, Lowest(Hearts));
         } else {
           Say("we dont have more than 3 of either major ");
-          Bid(Diamonds, Lowest(Diamonds));
+          BidIfRoom(Diamonds, Lowest(Diamonds));
         }
       }
       return;

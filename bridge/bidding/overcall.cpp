@@ -56,7 +56,7 @@ class OvercallChooser : public SeatRules {
     if (Points() > 25) {
       if (g_.Opener == GetRelativeSeat(seat_, -1)) {
         Say("We have more than 25 points and the opener is on our right, bid his suit!!! ");
-        Bid(openerFirst, Lowest(openerFirst));
+        BidIfRoom(openerFirst, Lowest(openerFirst));
       } else if (IsMajor(s_) && Length(s_) > 6 && Lowest(s_) < 5) {
         Say("We have a major suit with more than 6 cards, goto 4 level. ");
         Bid(s_, 4);
@@ -171,11 +171,11 @@ class OvercallChooser : public SeatRules {
         if (TopFive(s_) > 2 && Length(s_) > 6 && IsMajor(s_)) {
           Say("We have more than 6 cards and 3 of the top five cards in " + Name(s_) +
               ",a major, which is our longest suit, with 13 or more points bid it. ");
-          if (Points() > 12) Bid(s_, Lowest(s_));
+          if (Points() > 12) BidIfRoom(s_, Lowest(s_));
         } else if (TopFive(s_) > 3 && Length(s_) > 6) {
           Say("We have more than 6 cards and 4 of the top five cards in " + Name(s_) +
               "which is our longest suit, with 13 or more points bid it. ");
-          if (Points() > 12) Bid(s_, Lowest(s_));
+          if (Points() > 12) BidIfRoom(s_, Lowest(s_));
         }
       } else {
         Say("We do not have a biddable suit, we are going to have to pass. ");
@@ -406,7 +406,7 @@ class AdvancerChooser : public SeatRules {
       }
     } else if (t != 0) {
       Say("We have more than 7 points or more than 1.5 quick tricks, bid at the lowest posible level. ");
-      Bid(t, Lowest(t));
+      BidIfRoom(t, Lowest(t));
     }
     if (NoCallYet()) PassNow();
   }
@@ -496,7 +496,7 @@ class AdvancerChooser : public SeatRules {
             PassNow();
         } else {
           Say("and we have more than 3 quick tricks raise his suit. ");
-          Bid(vs, L);
+          BidIfRoom(vs, L);
         }
       } else {
         PassNow();

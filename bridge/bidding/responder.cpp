@@ -74,14 +74,14 @@ class ResponderChooser : public SeatRules {
         }
       } else if (IsMajor(s)) {
         Say("Bid a major suit at the lowest possible level. ");
-        Bid(s, Lowest(s));
+        BidIfRoom(s, Lowest(s));
       } else if (s == Diamonds) {
         Say("In diamonds we need to bid to the 3 level so our partner knows we have more then 7 highcard points or 1 "
             "1/2 or more quick tricks. ");
         if (Lowest(Diamonds) < 4) Bid(Diamonds, 3);
       } else {
         Say("We like clubs or have no biddable suits, keep bidding open with no trump bid. ");
-        Bid(NoTrump, Lowest(NoTrump));
+        BidIfRoom(NoTrump, Lowest(NoTrump));
       }
     } else {
       Say(Str(ol_) + " " + Name(os_) + "we must assume that our partner is down 3 tricks at this point.");
@@ -103,16 +103,16 @@ class ResponderChooser : public SeatRules {
           if (IsMajor(f) && t == 5) t = 4;
           if (t > 6) {
             Say("I think we can slam them. ");
-            Bid(f, t);
+            if (t >= Lowest(f)) Bid(f, t);
           } else if ((IsMajor(f) && t > 3) || (IsMinor(f) && t > 4)) {
             Say("go to game. ");
-            Bid(f, t);
+            if (t >= Lowest(f)) Bid(f, t);
           } else {
             Say("could not go to game, lets be safe not sorry. ");
           }
         } else {
           Say("We are a free bidder, just rebid partners suit at the lowest level. ");
-          Bid(f, Lowest(f));
+          BidIfRoom(f, Lowest(f));
         }
       }
     }
@@ -192,7 +192,7 @@ class ResponderChooser : public SeatRules {
       Say("which is between 6 and 11. ");
       if (IsMajor(s) && IsMinor(os_)) {
         Say("We have a biddable major and our partner bid a minor. ");
-        Bid(s, Lowest(s));
+        BidIfRoom(s, Lowest(s));
       } else {
         Say("We dont have a biddable major or our partner did not bid a minor. Bump up our partners bid. ");
         RaiseOneLevel(openerCall);
@@ -215,7 +215,7 @@ class ResponderChooser : public SeatRules {
         Say("Being dummy in our partners suit does not add 5 points to the value of our hand and ");
         Say("we are not a free bidder. ");
         s = SuitOrDesperate(ChooseSuitToBid(g_, seat_, 2), "Our longest biddable suit is ");
-        Bid(s, Lowest(s));
+        BidIfRoom(s, Lowest(s));
       }
     } else if (dp_ <= 15) {
       Say("which is between 12 and 16. ");
@@ -256,7 +256,7 @@ class ResponderChooser : public SeatRules {
         Say("Since we need to bid clubs and our partner bid in clubs, we need to jump, to comunicate points ");
         Bid(s, L + 1);
       } else {
-        Bid(s, L);
+        BidIfRoom(s, L);
       }
     } else {
       Say("which is more than 18. ");
@@ -286,7 +286,7 @@ class ResponderChooser : public SeatRules {
         Bid(s, L + 1);
       } else {
         Say("We will jump only as high as the 4 level, bid to any higher level. ");
-        Bid(s, L);
+        BidIfRoom(s, L);
       }
     }
   }
@@ -328,7 +328,7 @@ class ResponderChooser : public SeatRules {
           DoubleIfTheirs();
       } else {
         Say("which is more than 36, bid no trump at the 7 level, this is really going all the way!!! ");
-        Bid(NoTrump, 7);
+        if (Lowest(NoTrump) <= 7) Bid(NoTrump, 7);
       }
       return;
     }
@@ -381,7 +381,7 @@ class ResponderChooser : public SeatRules {
     if (s != 0 && s != Clubs) {
       Say("Our longest biddable suit is " + Name(s) +
           " so if we are a not freebidder or our longest suit has more than 5 cards, bid it. ");
-      if (!Free() && (Length(s) > 5 || (Length(s) > 4 && Points() > 2))) Bid(s, Lowest(s));
+      if (!Free() && (Length(s) > 5 || (Length(s) > 4 && Points() > 2))) BidIfRoom(s, Lowest(s));
     }
   }
 

@@ -44,12 +44,13 @@ class SeatRules {
   void BidIfRoom(int strain, int level) {
     if (level <= 7) BidFound(strain, level);
   }
-  // The partner's bid one level higher; when that no longer stands, its strain at the lowest
-  // level while that is at most 3, else a pass.
+  // The partner's bid one level higher; when that no longer stands (an opponent has bid over
+  // it, or it is a grand slam already), its strain at the lowest level while that is at most 3,
+  // else a pass.
   void RaiseOneLevel(int call) {
     const int strain = StrainOf(call);
     if (!IsBid(call)) return;
-    if (LevelOf(call) + 1 >= Lowest(strain))
+    if (LevelOf(call) + 1 >= Lowest(strain) && LevelOf(call) < 7)
       Bid(strain, LevelOf(call) + 1);
     else if (Lowest(strain) <= 3)
       Bid(strain, Lowest(strain));

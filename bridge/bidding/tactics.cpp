@@ -181,13 +181,13 @@ class Tactics : public SeatRules {
       if (best != 0 && PartnerLast() > 10 && g_.OpponentsBidCount(best) == 0) {
         if (total > 28 && pl < 4) {
           Say("we have more than 28 points between us and can bid to the 3 level ");
-          Bid(best, Lowest(best));
+          BidIfRoom(best, Lowest(best));
         } else if (total > 25 && pl < 3) {
           Say("we have more than 25 points between us and can bid to the 2 level ");
-          Bid(best, Lowest(best));
+          BidIfRoom(best, Lowest(best));
         } else if (total > 21 && pl < 2) {
           Say("we have more than 21 points between us and can bid to the 1 level ");
-          Bid(best, Lowest(best));
+          BidIfRoom(best, Lowest(best));
         } else if (total <= 21) {
           PassNow();
         }
@@ -201,7 +201,7 @@ class Tactics : public SeatRules {
         if (Length(hs) < 2 && SuitHcp(hs) < 4 && TopFive(best) > 3 && Length(best) > 5) {
           Say("we less than 2 cards in our partners suit and less than 4 high card points in his suit ");
           Say("we have 3 of the top 5 in a 6 card suit we can go to the 3 level ");
-          Bid(best, Lowest(best));
+          BidIfRoom(best, Lowest(best));
         }
       } else if (hs == NoTrump && Me().NoTrumpOk < 1 && StrainOf(LastCallOf(seat_)) != NoTrump) {
         const int s = ChooseSuitToBid(g_, seat_, 1);
@@ -244,13 +244,13 @@ class Tactics : public SeatRules {
         Say("we have " + Str(total) + " which is more than ");
       }
       if (total > 28 && pl < 4 && StrainOf(c) != NoTrump) {
-        Bid(best, Lowest(best));
+        BidIfRoom(best, Lowest(best));
         Say("28, we could go as high as the 3 level ");
       } else if (total > 25 && pl < 3) {
-        Bid(best, Lowest(best));
+        BidIfRoom(best, Lowest(best));
         Say("25, we could go as high as the 2 level ");
       } else if (total > 21 && pl < 2) {
-        Bid(best, Lowest(best));
+        BidIfRoom(best, Lowest(best));
         Say("25, we can oly go as high as the 1 level ");
       }
     }
@@ -263,12 +263,12 @@ class Tactics : public SeatRules {
       if (t != gs && IsSuit(gs)) {
         bool moved = false;
         if (Length(t) > Length(gs)) {
-          Bid(t, Lowest(t));
+          BidIfRoom(t, Lowest(t));
           Say("our partner bid more than one suit and he is winning the contract ");
           Say("we have more of his other suit and that suit is hopefully a major ");
           moved = true;
         } else if (Length(t) == Length(gs) && TopRank(g_, seat_, t) > TopRank(g_, seat_, gs)) {
-          Bid(t, Lowest(t));
+          BidIfRoom(t, Lowest(t));
           Say("our partner bid more than one suit and he is winning the contract ");
           Say("we have as many of his other suit and our high card is higher and that suit is hopefully a major ");
           moved = true;
@@ -376,7 +376,7 @@ class Tactics : public SeatRules {
         if (Length(hs) < 2 && SuitHcp(hs) < 4 && TopFive(best) > 3 && Length(best) > 5) {
           Say("the last bid is our partners, we have less than 2, or less ");
           Say("than 3 points " + Name(hs) + "we have at least 4 of the top 5 and at least 6 cards in " + Name(best));
-          Bid(best, Lowest(best));
+          BidIfRoom(best, Lowest(best));
         }
       } else if (hs == NoTrump && Me().NoTrumpOk < 1) {
         const int s = ChooseSuitToBid(g_, seat_, 1);
@@ -541,7 +541,7 @@ class Tactics : public SeatRules {
     if (Call() == Pass) {
       const int s = ChooseSuitToBid(g_, seat_, 2);
       if (s != 0 && !Free()) {
-        Bid(s, Lowest(s));
+        BidIfRoom(s, Lowest(s));
         Say("we are not a free bidder and we still have a legitamate bid ");
       }
     }

@@ -121,20 +121,20 @@ TEST(AuctionSoak, EveryBiasAtEverySeatBidsOnlyCallsThatStand) {
   }
 }
 
-// The human at the table: half the time the call suggested, a quarter a pass, else any call the
-// table offers (the double or redouble, or one of the ten lowest bids).
+// The human at the table: 40 in 100 the call suggested, 20 a pass, else any call the table
+// offers, a grand slam as likely as the cheapest bid.
 class RandomHuman : public TableOps {
  public:
   explicit RandomHuman(std::mt19937& rng) : rng_(rng) {}
   int WaitForHumanCall(Game& g, int suggestion) override {
     const unsigned r = rng_() % 100;
-    if (r < 50) return suggestion;
-    if (r < 75) return Pass;
+    if (r < 40) return suggestion;
+    if (r < 60) return Pass;
     std::vector<int> offered;
     for (int code : {Double, Redouble})
       if (IsLegalCall(g, g.HumanSeat, code)) offered.push_back(code);
-    for (int level = 1; level <= 7 && offered.size() < 12; ++level)
-      for (int strain = 1; strain <= 5 && offered.size() < 12; ++strain)
+    for (int level = 1; level <= 7; ++level)
+      for (int strain = 1; strain <= 5; ++strain)
         if (IsLegalCall(g, g.HumanSeat, strain * 10 + level)) offered.push_back(strain * 10 + level);
     return offered.empty() ? Pass : offered[rng_() % offered.size()];
   }
