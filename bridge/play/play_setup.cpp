@@ -72,7 +72,8 @@ void PlayDeclarerLead(Game& g) {
   }
   if (NoTrumpPlay(g)) {
     PlayNoTrumpPlan(g);
-    g.WhyText = "No Trump\r\n";
+    // A lead taken back during the human's wait leaves the reasons as they were.
+    if (g.RestartRequest == 0) g.WhyText = "No Trump\r\n";
     return;
   }
   switch (g.CurrentPlan) {

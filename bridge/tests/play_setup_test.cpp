@@ -204,6 +204,24 @@ TEST(PlaySetUp, TheDeclarersLeadGoesToItsPlan) {
   }
 }
 
+TEST(PlaySetUp, ANoTrumpLeadTakenBackKeepsItsReasons) {
+  struct TakeBack : RecordingTableOps {
+    int WaitForHumanCard(Game& g, int seat, int suggestion) override {
+      g.RestartRequest = RestartAbandon;
+      return RecordingTableOps::WaitForHumanCard(g, seat, suggestion);
+    }
+  } takeBack;
+  PlayPosition pos;
+  pos.Start(kAnyDeal, South, {"1N", "P", "3N", "P", "P", "P"});
+  pos.Replay("7S 2S 6S AS");
+  pos.g.HumanSeat = South;
+  pos.g.ops = &takeBack;
+  EXPECT_EQ(pos.Lead(), 0);
+  EXPECT_NE(pos.g.WhyText, "No Trump\r\n");
+  EXPECT_FALSE(pos.g.WhyText.empty());
+  EXPECT_EQ(takeBack.cardSuggestions.size(), 1u);
+}
+
 TEST(Finesse, LowTowardTheKingQueenBelowTheFiveLevelOnly) {
   // South leads; North holds K-Q-5 of spades, West the ace.
   constexpr const char* kDeal = "S:432.432.AK32.432 AT86.T86.J97.J97 KQ5.AKQ.Q54.AKQ5 J97.J975.T86.T86";
