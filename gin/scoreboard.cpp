@@ -221,6 +221,8 @@ bool SavePlayerScoreboard(Game& game) {
 }
 
 void ReconcileSavedRule(Game& game) {
+  // Only a saved game in progress under another method than the option's has anything to mend.
+  if (game.SavedScoringRule == 999 || game.SavedScoringRule == game.ScoringRule) return;
   if (game.RoundNumber == 1) return;
   TableOps& ops = *game.ops;
   ops.CloseIntroWindow();

@@ -460,7 +460,9 @@ void Main::ChangePlayers(int mode) {
       if (ShowMessageDialog("Save updated scoreboard for " + g.PlayerName + "?", IconQuestion, "Yes", "No", "", "", 1,
                             "Change Players") == 1 &&
           !gin::SavePlayerScoreboard(g)) {
-        // The save said why it failed; changing now would drop the record it could not keep.
+        // The save said why it failed; changing now would drop the record it could not keep,
+        // so the change ends as a cancelled one.
+        g.SwitchCancelled = true;
         SetMousePointer(0);
         g.PlayerChangeInProgress = false;
         return;

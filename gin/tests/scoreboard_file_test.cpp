@@ -236,6 +236,31 @@ TEST_F(ScoreboardTest, ASaveKilledMidwayLeavesTheOldOrTheNewFileWhole) {
   EXPECT_GE(whole, 1);
 }
 
+// The saved method is mended only when it differs from the option's; called otherwise (as the
+// restart of a session calls it), nothing changes and nothing is said.
+TEST_F(ScoreboardTest, ReconcilingASavedGameUnderTheSameMethodChangesNothing) {
+  struct Case {
+    const char* bytes;
+    int rule;
+  } cases[] = {
+      {"-1,-1,-1,-10\r\n2,1460,25,0\r\n", RuleStandard},
+      {"-1,-1,-1,-12\r\n2,1460,25,0\r\n", RuleSeries},
+      {"105,60\r\n-1,-1\r\n", RuleHollywood},  // no usable rounds (999)
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    game.ScoringRule = c.rule;
+    Open(c.bytes);
+    const int rounds = game.RoundCount;
+    ops.calls.clear();
+    ReconcileSavedRule(game);
+    EXPECT_TRUE(ops.CallsStartingWith("ShowMessageDialog").empty());
+    EXPECT_EQ(game.ScoringRule, c.rule);
+    EXPECT_EQ(game.RoundCount, rounds);
+    EXPECT_FALSE(ScoreboardUnsaved(game));
+  }
+}
+
 TEST_F(ScoreboardTest, DamagedFileAnsweredNoEndsWithoutTouchingIt) {
   const std::string bytes = "12,1460,120,85\r\n12,x,1,1\r\n-1,-1,-1,-10\r\n";
   ops.boxAnswers = {2};

@@ -299,6 +299,7 @@ TEST_F(Players, ACancelledChangeKeepsTheRecordAndAChosenOneSavesItFirst) {
   ASSERT_EQ(t.w().boxes.size(), 2u);
   EXPECT_EQ(t.w().boxes[1].rfind("Gin Rummy: Scoreboard for Ann was not saved.", 0), 0u) << t.w().boxes[1];
   EXPECT_EQ(t.g().PlayerName, "Ann");
+  EXPECT_TRUE(t.g().SwitchCancelled) << "the session goes on as after a cancel";
   EXPECT_EQ(t.g().RoundCount, 1);
   EXPECT_TRUE(gin::ScoreboardUnsaved(t.g()));
   EXPECT_EQ(ReadAll(Data() / "ann.grs"), "5,1460,1,2\r\n-1,-1,-1,-10\r\n");
