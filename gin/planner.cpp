@@ -263,6 +263,9 @@ void PlanTurnForAssistant(Game& game) {
     draw.Cards[DrawInfoPileIndex] = -1;
     game.PickedDiscardIndex = -1;
     game.TurnPhase = PhaseMeldOrDiscard;
+    // A first turn begun with the upcard the opponent declined had no draw planned, so the list
+    // would still be the previous round's. After a planned draw this builds the same list again.
+    if (game.SideToMove == SidePlayer) RebuildUnseenCardsIfUsed(game);
   }
 
   if (game.TurnPhase == PhaseMeldOrDiscard) {

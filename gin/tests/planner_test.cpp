@@ -369,6 +369,46 @@ TEST(PlanTurnForAssistant, TheUnseenCardListIsRebuiltOnlyForTheAutoPlayerAtMaste
     }
 }
 
+TEST(PlanTurnForAssistant, ATurnBegunWithTheDeclinedUpcardReadsThisRoundsUnseenCards) {
+  // Turn 1 of a later round: the player took the upcard the opponent declined and plans from
+  // the meld phase with no draw planned. The list left from the round before (five cards,
+  // short enough to be read) names cards the player now holds; only the AutoPlayer at Master
+  // reads the list, and it must read the one of this round.
+  struct Case {
+    bool autoPlay;
+    int skill;
+    bool rebuilt;
+  } cases[] = {{true, SkillMaster, true}, {true, SkillChampion, false}, {false, SkillMaster, false}};
+  const char* stale[] = {"KH", "KD", "KC", "QS", "JS"};
+  for (const Case& c : cases) {
+    PlayerTurnFixture f;
+    f.game.TurnPhase = PhaseMeldOrDiscard;
+    f.game.TurnNumber = 1;
+    f.game.RoundNumber = 2;
+    f.Position("AC 2C 3C 4C 5C 6C 7C 8C 9C TC", "7H 8H 9H 4S 4D KS QD 2S JC 5D 6H2", "KC1");
+    f.game.CardTakenFromPile = C("6H2");
+    f.game.UnseenCount = 0;
+    for (const char* card : stale) f.game.UnseenCards[++f.game.UnseenCount] = C(card) / 10 * 10;
+    const auto staleCards = f.game.UnseenCards;
+    Game fresh = f.game;
+    SwapHands(fresh);
+    ListUnseenCards(fresh);
+    ASSERT_GT(fresh.UnseenCount, 15);
+
+    f.game.AutoPlayRunning = c.autoPlay;
+    f.game.AiSkill = c.skill;
+    PlanForPlayer(f.game);
+    const std::string where = "skill " + std::to_string(c.skill) + (c.autoPlay ? ", AutoPlayer" : "");
+    if (c.rebuilt) {
+      EXPECT_EQ(f.game.UnseenCount, fresh.UnseenCount) << where;
+      EXPECT_TRUE(f.game.UnseenCards == fresh.UnseenCards) << where;
+    } else {
+      EXPECT_EQ(f.game.UnseenCount, 5) << where;
+      EXPECT_TRUE(f.game.UnseenCards == staleCards) << where;
+    }
+  }
+}
+
 TEST(ComputePlayerDeadwood, ModeEightHundredLeavesOutTheCardToBeThrown) {
   PlayerTurnFixture f;
   f.game.TurnPhase = PhaseMeldOrDiscard;
