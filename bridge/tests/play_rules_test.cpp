@@ -128,6 +128,18 @@ TEST(Discards, TheFirstDiscardIsTheCardPlayedAndALeaderIsNeverMarkedOut) {
   EXPECT_EQ(pos.g.HandInfo(West).FirstDiscardSuit, 0);
 }
 
+TEST(Discards, ADefendersFirstDiscardIsFromItsHighestSuitUnlessItIsTheSuitItLed) {
+  // East led hearts and holds A-J-T-9 of them and seven small diamonds; void in clubs.
+  for (bool ledHearts : {true, false}) {
+    PlayPosition pos;
+    pos.Start(kVoids, South, {"1S", "P", "4S", "P", "P", "P"});
+    pos.Replay("QH 2H 6H 2S  3C");
+    if (!ledHearts) pos.g.DefenseLedSuit = 0;
+    ASSERT_EQ(pos.g.SeatToAct, East);
+    EXPECT_EQ(CardText(ChooseSluff(pos.g, East)), ledHearts ? "3D" : "9H");
+  }
+}
+
 TEST(Discards, TheDeclaringSideKeepingEverySuitStillDiscardsLow) {
   // North wins the heart; South holds only trumps and the A-K of both minors, all worth keeping.
   PlayPosition pos;
@@ -226,6 +238,30 @@ TEST(DefensiveLead, ThePartnersFirstDiscardIsLed) {
 
 // South declares four spades, East leads; South wins the first club and leads toward the dummy.
 constexpr const char* kToTheDummy = "S:AKQ2.762.A43.A32 876.KT94.876.987 J543.AQ5.K52.654 T9.J83.QJT9.KQJT";
+
+TEST(AllTricksAreOurs, OnlyWhenTheTrumpsAndEverySuitAreTheSidesOwn) {
+  struct Case {
+    const char* deal;
+    const char* contract;
+    const char* cards;
+    int seat;
+    bool ours;
+  };
+  const Case cases[] = {
+      // South holds every trump and has ruffed the first trick: twelve trumps for twelve tricks.
+      {"S:AKQJT98765432.-.-.- -.AJ852.Q963.KT74 -.KT74.AJ852.Q963 -.Q963.KT74.AJ852", "7S", "3H 4H 2H 2S", South, true},
+      {"S:AKQJT98765432.-.-.- -.AJ852.Q963.KT74 -.KT74.AJ852.Q963 -.Q963.KT74.AJ852", "7S", "3H 4H 2H 2S", East, false},
+      // Five trumps out and the king of hearts missing.
+      {kToTheDummy, "4S", "KC 4C 7C AC", South, false},
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start(c.deal, South, {"1S", "P", c.contract, "P", "P", "P"});
+    pos.Replay(c.cards);
+    pos.g.SeatToAct = c.seat;
+    EXPECT_EQ(AllTricksAreOurs(pos.g), c.ours) << c.deal << " seat " << c.seat;
+  }
+}
 
 TEST(ThirdHand, TheDummyFinessesWithTheQueenOverASmallCard) {
   PlayPosition pos;
