@@ -194,7 +194,9 @@ TEST_F(Conventions, APartnersDoubledSuitLeftByTwoPassesIsEscapedWithALongSuit) {
     ASSERT_EQ(g.SeatToAct, South);
     HandleDoubleRedouble(g, North);
     EXPECT_EQ(g.Bids(South, 2), *c.call ? Call(c.call) : NoCall);
-    if (c.why != nullptr) EXPECT_EQ(g.WhyText, c.why);
+    if (c.why != nullptr) {
+      EXPECT_EQ(g.WhyText, c.why);
+    }
   }
 }
 
