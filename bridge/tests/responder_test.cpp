@@ -65,11 +65,17 @@ TEST_F(Answer, SquareHandsOverOneNoTrumpByCombinedPoints) {
   }
 }
 
-TEST_F(Answer, OverItsPartnersThreeNoTrumpTheSquareHandPassesRatherThanDoubleIt) {
+TEST_F(Answer, TheSquareHandDoublesOnlyTheOpponentsContract) {
   // 25 + 3 = 28 wants 3 no trump, which the opening has taken: the rule's double would be of
   // the own side's contract, so it passes.
   Deal("S:* * J432.K32.432.432 *", {"3N", "P"});
   EXPECT_EQ(Respond(), "P");
+  EXPECT_NE(g.WhyText.find("bid no trump at the 3 level, double if not posible. "), std::string::npos);
+  EXPECT_EQ(g.IllegalCallsReplaced, 0);
+  // Over East's 4 spades the contract is theirs: 16 + 12 = 28 doubles it.
+  g = Game();
+  Deal("S:* * K432.K32.KJ2.Q32 *", {"1N", "4S"});
+  EXPECT_EQ(Respond(), "X");
   EXPECT_NE(g.WhyText.find("bid no trump at the 3 level, double if not posible. "), std::string::npos);
   EXPECT_EQ(g.IllegalCallsReplaced, 0);
 }
