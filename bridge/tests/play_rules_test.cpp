@@ -273,6 +273,26 @@ TEST(ThirdHand, TheDummyFinessesWithTheQueenOverASmallCard) {
   EXPECT_TRUE(Contains(pos.g.WhyText, "and they are not adjacent. We have a finesse, take it. ")) << pos.g.WhyText;
 }
 
+TEST(ThirdHand, WithTheKingAndQueenOutAndNoLoserToSpareTheAceWaits) {
+  // South leads a low trump toward the dummy's A-T-5; the king and queen are out. In six spades
+  // the ace waits to trap one of them; in four the rule does not apply.
+  for (const char* contract : {"6S", "4S"}) {
+    PlayPosition pos;
+    pos.Start("S:J432.AK2.AK2.AK2 K97.T864.975.T86 AT5.QJ3.QJ3.QJ43 Q86.975.T864.975", South,
+              {"1S", "P", contract, "P", "P", "P"});
+    pos.Replay("5C 3C 6C AC  2S 6S");
+    const int card = pos.Follow();
+    const bool slam = contract[0] == '6';
+    if (slam) {
+      EXPECT_EQ(CardText(card), "TS");
+    }
+    EXPECT_EQ(Contains(pos.g.WhyText, "because the king and queen are out and we cant lose many we need to pass on "
+                                      "the ace so we can be sure to trap one of them. "),
+              slam)
+        << contract << ": " << pos.g.WhyText;
+  }
+}
+
 TEST(Defenders, FourthHandWinsCheaplyOrLeavesThePartnersTrick) {
   struct Case {
     const char* cards;
