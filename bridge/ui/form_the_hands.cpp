@@ -479,6 +479,15 @@ void FormTheHands::SetPointer(bool raise) {
     }
 }
 
+void FormTheHands::BackColorChanged() {
+  for (QLabel* l : {LabelLevel, LabelSuit, LabelDoubled}) {
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Background());
+    l->setPalette(pal);
+  }
+  update();
+}
+
 void FormTheHands::ShowContract() {
   const int level = g_.HighBid % 10, strain = g_.HighBid / 10;
   LabelLevel->setText(QString::number(level));

@@ -64,6 +64,8 @@ class FormTheHands : public QWidget {
   void ShowDirectionLabels(bool visible);
   // Draws the holder's trumps from the ten up face up and raised (true), or back (false).
   void ShowHonourCards(int holder, bool shown);
+  // The background colour changed: the table and the contract's labels take it.
+  void BackColorChanged();
 
   // ---- the human's gestures, for the main window ----
   std::function<void(int index)> onBidClick, onBidRightPress, onCardClick, onCardRightPress;

@@ -3,10 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QColorDialog>
 #include <QMessageBox>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
+#include "bridge/bidding/auction.h"
 #include "bridge/bidding/explain.h"
 #include "bridge/game/deal_cycle.h"
 #include "bridge/game/game.h"
@@ -16,6 +19,8 @@
 #include "bridge/game/table_layout.h"
 #include "bridge/play/cards.h"
 #include "bridge/ui/form_the_hands.h"
+#include "bridge/ui/help_texts.h"
+#include "bridge/ui/option_dialogs.h"
 #include "bridge/ui/record_windows.h"
 #include "platform/runtime/conventions.h"
 #include "platform/runtime/paths.h"
@@ -202,10 +207,13 @@ void MDIKELV::BuildMenus() {
     g_.SameHand = g_.MenuSameHand = !on;
     Menu("MenuSameHand")->setChecked(!on);
   });
-  AddItem(options, "MenuSetSpeed", "&Set Speed", false)->setEnabled(false);
-  AddItem(options, "MenuSetAggressiveness", "Set &Aggressiveness", false)->setEnabled(false);
-  AddItem(options, "MenuSetBackgroundColor", "Set Background &Color", false)->setEnabled(false);
-  AddItem(options, "MenuSetHandArrangement", "Set &Hand Arrangement", false)->setEnabled(false);
+  AddItem(options, "MenuSetSpeed", "&Set Speed", false, [this](bool) { OpenDialog<FormSetSpeed>(); });
+  AddItem(options, "MenuSetAggressiveness", "Set &Aggressiveness", false,
+          [this](bool) { OpenDialog<FormPlayerAggressiveness>(); });
+  AddItem(options, "MenuSetBackgroundColor", "Set Background &Color", false,
+          [this](bool) { MenuSetBackgroundColor_Click(); });
+  AddItem(options, "MenuSetHandArrangement", "Set &Hand Arrangement", false,
+          [this](bool) { OpenDialog<FormArrangeHands>(); });
   AddItem(options, "MenuPlayHandsOnly", "Play Hands &Only", true, mark(g_.MenuPlayHandsOnly));
   AddItem(options, "MenuBoundsCheck", "&Throw Out Bad Hands", true, mark(g_.MenuBoundsCheck));
 
@@ -227,7 +235,11 @@ void MDIKELV::BuildMenus() {
     g_.MenuShowComputerPlay = checked;
     if (g_.PlayInProgress && g_.AwaitingHumanCard) table_->SetPointer(checked);
   });
-  AddItem(view, "MenuShowCards", "Show C&ards", false)->setEnabled(false);
+  AddItem(view, "MenuShowCards", "Show C&ards", false, [this](bool) {
+    OpenDialog<FormWhosVisible>();
+    if (g_.TableLoaded)
+      for (int seat = 1; seat <= Seats; ++seat) table_->FlipTheCards(seat);
+  });
   AddItem(view, "MenuShowPoints", "Show P&oints", true, [this](bool checked) {
     g_.MenuShowPoints = checked;
     if (bidsShown_)
@@ -267,15 +279,62 @@ void MDIKELV::BuildMenus() {
   });
 
   QMenu* help = submenu("MenuHelp", "&Help");
-  AddItem(help, "MenuMouse", "&Mouse", false)->setEnabled(false);
+  // The help and About boxes only inform: their answer is kept nowhere.
+  AddItem(help, "MenuMouse", "&Mouse", false, [this](bool) {
+    MessageBox(QMessageBox::Information, QString(), HelpText("MenuMouse"));
+  });
   QMenu* about = help->addMenu("About &Bridge");
   about->setObjectName("MenuAboutBridge");
   menus_["MenuAboutBridge"] = about->menuAction();
-  AddItem(about, "MenuHelpConventions", "Conventions", false)->setEnabled(false);
-  AddItem(about, "MenuHelpDefense", "Defense", false)->setEnabled(false);
-  AddItem(about, "MenuHelpOffense", "Offense", false)->setEnabled(false);
-  AddItem(about, "MenuHelpPoints", "Points", false)->setEnabled(false);
-  AddItem(help, "MenuAbout", "&About", false)->setEnabled(false);
+  const std::pair<const char*, const char*> topics[] = {{"MenuHelpConventions", "Conventions"},
+                                                        {"MenuHelpDefense", "Defense"},
+                                                        {"MenuHelpOffense", "Offense"},
+                                                        {"MenuHelpPoints", "Points"}};
+  for (const auto& [name, caption] : topics)
+    AddItem(about, name, caption, false, [this, item = std::string(name)](bool) {
+      MessageBox(QMessageBox::NoIcon, ProgramTitle, HelpText(item));
+    });
+  AddItem(help, "MenuAbout", "&About", false,
+          [this](bool) { MessageBox(QMessageBox::NoIcon, ProgramTitle, AboutText()); });
+
+  // The hidden items stay hidden until this chord shows them for the rest of the run.
+  auto* chord = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this);
+  chord->setContext(Qt::WindowShortcut);
+  connect(chord, &QShortcut::activated, this, [this] { ShowHiddenItems(); });
+}
+
+void MDIKELV::ShowHiddenItems() {
+  for (const char* name : {"MenuTest", "MenuStats", "MenuShowSplashScreen", "MenuShowResume"})
+    Menu(name)->setVisible(true);
+}
+
+void MDIKELV::MessageBox(int icon, const QString& title, const std::string& text) {
+  QMessageBox box(static_cast<QMessageBox::Icon>(icon), title, QString::fromStdString(text), QMessageBox::Ok, this);
+  box.exec();
+}
+
+void MDIKELV::MenuSetBackgroundColor_Click() {
+  // A cancel ends the command with nothing changed and nothing written.
+  const std::optional<QColor> chosen = chooseColour ? chooseColour(ColourOf(g_.BackgroundColor)) : [this] {
+    const QColor c = QColorDialog::getColor(ColourOf(g_.BackgroundColor), this);
+    return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+  }();
+  if (!chosen) return;
+  g_.BackgroundColor = chosen->red() | chosen->green() << 8 | chosen->blue() << 16;
+  if (g_.MainWindowReady) mdi_->setBackground(ColourOf(g_.BackgroundColor));
+  if (g_.TableLoaded) table_->BackColorChanged();
+  WriteIniFile(g_);
+  if (!g_.BiddingInProgress) return;
+  // Each seat's last call again on the table, in the new colour.
+  for (int seat = 1; seat <= Seats; ++seat) {
+    int call = NoCall;
+    if (seat == g_.HumanSeat) {
+      if (g_.AuctionRound > 1) call = g_.Bids(g_.HumanSeat, g_.AuctionRound - 1);
+    } else if (g_.AuctionRound > 0) {
+      call = GetLastCall(g_, seat);
+    }
+    if (call >= 0) table_->MakeBidVisible(seat, call / 10, call % 10);
+  }
 }
 
 void MDIKELV::ApplyMarks() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QAction>
+#include <QColor>
 #include <QEventLoop>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -13,6 +14,7 @@
 #include <QMenu>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,11 @@ class MDIKELV : public QMainWindow, public TableOps {
   WaitLoops& waits() { return waits_; }
   bool BidsShown() const { return bidsShown_; }
   bool CardsPlayedShown() const { return cardsPlayedShown_; }
+  // The colour dialog: the colour chosen, or nothing when it was cancelled (the platform's
+  // dialog unless set).
+  std::function<std::optional<QColor>(const QColor& initial)> chooseColour;
+  // The Test, Stats, splash and author-text items, shown by Ctrl+Shift+H.
+  void ShowHiddenItems();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -141,6 +148,15 @@ class MDIKELV : public QMainWindow, public TableOps {
   void WhyTextWithApology(const std::string& why);
   void TextWhyForCall(int suggestion);
   void FocusSuggestion();
+  // Opens an option dialog modally, made anew so that it starts from the settings in use.
+  template <typename Dialog>
+  void OpenDialog() {
+    Dialog dialog(g_, this);
+    dialog.Form_Load();
+    dialog.exec();
+  }
+  void MenuSetBackgroundColor_Click();
+  void MessageBox(int icon, const QString& title, const std::string& text);
 
   Game& g_;
   platform::carddraw::CardLibrary library_;
