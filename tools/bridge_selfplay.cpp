@@ -1,8 +1,11 @@
 // bridge-selfplay: lets the computer bid and play all four seats, printing one line a deal and a
 // summary line; with --why the reason of every call, with --trace every card with its reason. A
 // development tool and the bridge engine's benchmark (deals a second on standard error).
+// With --stats the deals are the statistics run's (its own first dealer, N at most 32766), its
+// logs and summary appended to files in DIR; a file that cannot be written gives one line on
+// standard error and exit status 1 once the run has ended.
 //
-//   bridge-selfplay --deals N --seed S [--why] [--trace]
+//   bridge-selfplay --deals N --seed S [--why] [--trace] [--stats DIR]
 //   bridge-selfplay --pbn "S:<S> <W> <N> <E>" --dealer D [--why] [--trace]
 #include <charconv>
 #include <chrono>
@@ -12,6 +15,7 @@
 #include <string_view>
 
 #include "bridge/game/selfplay.h"
+#include "bridge/game/stats.h"
 
 namespace {
 
@@ -23,7 +27,7 @@ bool ParseNumber(std::string_view text, T& out) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: bridge-selfplay --deals N --seed S [--why] [--trace]\n"
+               "usage: bridge-selfplay --deals N --seed S [--why] [--trace] [--stats DIR]\n"
                "       bridge-selfplay --pbn \"S:<S> <W> <N> <E>\" --dealer S|W|N|E [--why] [--trace]\n");
   return 2;
 }
@@ -45,6 +49,8 @@ int main(int argc, char** argv) {
   std::string pbn;
   bool havePbn = false;
   int dealer = 0;
+  std::string statsFolder;
+  bool haveStats = false;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     if (arg == "--why") {
@@ -66,6 +72,10 @@ int main(int argc, char** argv) {
       if (havePbn) return Usage();
       pbn = value;
       havePbn = true;
+    } else if (arg == "--stats") {
+      if (haveStats || value.empty()) return Usage();
+      statsFolder = value;
+      haveStats = true;
     } else if (arg == "--dealer") {
       if (dealer != 0 || (dealer = SeatFromLetter(value)) == 0) return Usage();
     } else {
@@ -77,6 +87,7 @@ int main(int argc, char** argv) {
   const bool anySeeded = deals >= 0 || haveSeed;
   const bool anyDeal = havePbn || dealer != 0;
   if (seeded == oneDeal || (seeded && anyDeal) || (oneDeal && anySeeded)) return Usage();
+  if (haveStats && (!seeded || deals > bridge::MaxStatsDeals)) return Usage();
 
   bridge::SelfPlayOptions options;
   options.record = why || trace;
@@ -89,7 +100,13 @@ int main(int argc, char** argv) {
   };
   const auto start = std::chrono::steady_clock::now();
   bridge::SelfPlaySummary summary;
-  if (seeded) {
+  bool statsFailed = false;
+  if (haveStats) {
+    bridge::Statistics stats(statsFolder);
+    stats.files.onFailure = [](const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); };
+    summary = bridge::RunSelfPlayStatistics(deals, seed, stats, print, options);
+    statsFailed = stats.files.Failed();
+  } else if (seeded) {
     summary = bridge::RunSelfPlay(deals, seed, print, options);
   } else if (!bridge::RunSelfPlayDeal(pbn, dealer, print, summary, options)) {
     return Usage();
@@ -98,5 +115,5 @@ int main(int argc, char** argv) {
   std::fflush(stdout);  // the figure on standard error comes after all of standard output
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::fprintf(stderr, "deals_per_second=%.0f\n", seconds > 0 ? static_cast<double>(summary.deals) / seconds : 0.0);
-  return 0;
+  return statsFailed ? 1 : 0;
 }

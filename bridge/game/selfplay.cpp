@@ -6,6 +6,7 @@
 #include "bridge/bidding/valuation.h"
 #include "bridge/game/game.h"
 #include "bridge/game/hand_cycle.h"
+#include "bridge/game/stats.h"
 #include "bridge/game/table_ops.h"
 #include "bridge/play/cards.h"
 #include "bridge/play/deal_text.h"
@@ -47,16 +48,17 @@ void PrepareGame(Game& g, RecordingSilentTable& table, const platform::Clock& cl
   g.ops = &table;
 }
 
-// Bids and plays the dealt hand and fills the deal's record and the summary.
-void BidAndPlay(Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPlaySummary& summary, bool play) {
+// The deal's record as dealt: the dealer and the cards.
+void StartRecord(const Game& g, RecordingSilentTable& table, SelfPlayDeal& deal) {
   table.reasons.clear();
   table.reasonRounds.clear();
   table.cards.clear();
   deal.dealer = g.Dealer;
   deal.pbn = FormatPbn(g);
-  g.BiddingInProgress = true;
-  RunAuction(g);
-  g.BiddingInProgress = false;
+}
+
+// The auction's part of the record and the summary.
+void RecordAuction(const Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPlaySummary& summary) {
   deal.calls = AuctionCalls(g);
   deal.passedOut = !HasContract(g);
   deal.contract = deal.passedOut ? 0 : g.HighBid;
@@ -73,20 +75,70 @@ void BidAndPlay(Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPl
   } else {
     ++summary.contracts;
   }
+}
+
+// The play's part, once the hand has been played.
+void RecordPlay(const Game& g, SelfPlayDeal& deal, SelfPlaySummary& summary, long fallbacksBefore) {
+  deal.tricks = g.Tricks(SideOfSeat(g.Declarer));
+  summary.tricks += deal.tricks;
+  if (deal.tricks >= g.HighBid % 10 + 6) ++summary.made;
+  summary.fallbackCards += g.FallbackCards - fallbacksBefore;
+}
+
+void EndRecord(const Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPlaySummary& summary) {
+  summary.illegalReplaced = g.IllegalCallsReplaced;
+  deal.reasons = std::move(table.reasons);
+  deal.cards = std::move(table.cards);
+}
+
+// Bids and plays the dealt hand and fills the deal's record and the summary.
+void BidAndPlay(Game& g, RecordingSilentTable& table, SelfPlayDeal& deal, SelfPlaySummary& summary, bool play) {
+  StartRecord(g, table, deal);
+  g.BiddingInProgress = true;
+  RunAuction(g);
+  g.BiddingInProgress = false;
+  RecordAuction(g, table, deal, summary);
   if (!deal.passedOut && play) {
     const long fallbacksBefore = g.FallbackCards;
     g.PlayInProgress = true;
     DoneBidding(g);
     g.PlayInProgress = false;
-    deal.tricks = g.Tricks(SideOfSeat(g.Declarer));
-    summary.tricks += deal.tricks;
-    if (deal.tricks >= g.HighBid % 10 + 6) ++summary.made;
-    summary.fallbackCards += g.FallbackCards - fallbacksBefore;
+    RecordPlay(g, deal, summary, fallbacksBefore);
   }
-  summary.illegalReplaced = g.IllegalCallsReplaced;
-  deal.reasons = std::move(table.reasons);
-  deal.cards = std::move(table.cards);
+  EndRecord(g, table, deal, summary);
 }
+
+// The statistics run's deals recorded as the driver prints them.
+class RecordingStatsHooks final : public StatsRunHooks {
+ public:
+  RecordingStatsHooks(RecordingSilentTable& table, SelfPlaySummary& summary,
+                      const std::function<void(const Game&, const SelfPlayDeal&)>& onDeal)
+      : table_(table), summary_(summary), onDeal_(onDeal) {}
+  void Dealt(Game& g) override {
+    deal_ = SelfPlayDeal{};
+    StartRecord(g, table_, deal_);
+  }
+  void Bid(Game& g) override {
+    pending_ = summary_;
+    RecordAuction(g, table_, deal_, pending_);
+    fallbacksBefore_ = g.FallbackCards;
+  }
+  void Finished(Game& g, long counter, bool passedOut) override {
+    if (!passedOut) RecordPlay(g, deal_, pending_, fallbacksBefore_);
+    EndRecord(g, table_, deal_, pending_);
+    summary_ = pending_;
+    deal_.number = counter;
+    if (onDeal_) onDeal_(g, deal_);
+  }
+
+ private:
+  RecordingSilentTable& table_;
+  SelfPlaySummary& summary_;
+  SelfPlaySummary pending_;  // the summary with the running deal, kept once it is counted
+  const std::function<void(const Game&, const SelfPlayDeal&)>& onDeal_;
+  SelfPlayDeal deal_;
+  long fallbacksBefore_ = 0;
+};
 
 }  // namespace
 
@@ -189,6 +241,21 @@ SelfPlaySummary RunSelfPlay(long deals, std::uint64_t seed,
     BidAndPlay(g, table, deal, summary, options.play);
     if (onDeal) onDeal(g, deal);
   }
+  return summary;
+}
+
+SelfPlaySummary RunSelfPlayStatistics(long deals, std::uint64_t seed, Statistics& stats,
+                                      const std::function<void(const Game&, const SelfPlayDeal&)>& onDeal,
+                                      SelfPlayOptions options) {
+  auto game = std::make_unique<Game>();
+  Game& g = *game;
+  platform::FixedClock clock;
+  RecordingSilentTable table;
+  PrepareGame(g, table, clock, options);
+  g.HandNumberSource.Seed(seed);
+  SelfPlaySummary summary;
+  RecordingStatsHooks hooks(table, summary, onDeal);
+  RunStatistics(g, stats, deals, &hooks);
   return summary;
 }
 

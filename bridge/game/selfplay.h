@@ -12,6 +12,7 @@
 namespace bridge {
 
 struct Game;
+class Statistics;
 
 // A call as the auction recorded it, with its chooser's reasons; formed is the call the chooser
 // formed when it was recorded as a pass instead (else equal to call).
@@ -81,6 +82,12 @@ std::string FormatSummaryLine(const SelfPlaySummary& summary);
 SelfPlaySummary RunSelfPlay(long deals, std::uint64_t seed,
                             const std::function<void(const Game&, const SelfPlayDeal&)>& onDeal,
                             SelfPlayOptions options = {});
+// The statistics run (RunStatistics) on the same silent table, seeded the same way: its own
+// first dealer, every deal played whole, the statistics and their files kept in stats; onDeal
+// sees each counted deal (a passed-out one too). options.play is not used.
+SelfPlaySummary RunSelfPlayStatistics(long deals, std::uint64_t seed, Statistics& stats,
+                                      const std::function<void(const Game&, const SelfPlayDeal&)>& onDeal,
+                                      SelfPlayOptions options = {});
 // Bids and plays one deal given in table notation with the given dealer. False (and nothing
 // played) when the text is not a deal.
 bool RunSelfPlayDeal(const std::string& pbn, int dealer,
