@@ -14,28 +14,24 @@
 #pragma once
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/runtime/score_files.h"
 
 namespace gin {
 
 constexpr const char* PlayerFileExtension = ".grs";
 constexpr const char* TempGamesFileName = "gorvik.tmp";
-constexpr int MaxPlayerNameLength = 8;
+using platform::MaxPlayerNameLength;
 constexpr int MaxRosterPlayers = 12;
-// A line of the files is never longer than this; a longer one is damaged.
-constexpr int MaxScoreLineLength = 200;
+using platform::MaxScoreLineLength;
 
-// ---- names ----
-// A name that may become a file and a settings section: 1 to 8 letters and digits (ASCII),
-// never the program's title in any letter case.
-bool IsValidPlayerName(std::string_view name, std::string_view programTitle);
-// The roster's display name of a player file: its first character upper-cased, then the rest
-// of the file name without the extension ("player.grs" shows as "Player").
-std::string DisplayNameOfFile(std::string_view fileName);
-bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+// ---- names (the rules of every rummy-family program, platform/runtime/score_files.h) ----
+using platform::DisplayNameOfFile;
+using platform::EqualsIgnoringCase;
+using platform::IsValidPlayerName;
 
 // ---- the roster ----
 // The player files of a folder: regular files whose name ends in ".grs" in any case and whose
@@ -48,13 +44,11 @@ std::string PlayerFilePath(const std::string& folder, std::string_view name, std
 std::string TempGamesFilePath(const std::string& folder);
 
 // Creates an empty player file "<upper-cased name>.GRS" that must not exist yet.
-enum class CreateResult { Created, NameInUse, Failed };
+using platform::CreateResult;
 CreateResult CreatePlayerFile(const std::string& folder, std::string_view name, std::string_view programTitle);
 // Deletes the player's file when it is a regular file of the folder. True when it is gone.
 bool RemovePlayerFile(const std::string& folder, std::string_view name, std::string_view programTitle);
-// Moves a file that could not be read aside to "<file>.damaged" (".damaged.1", ...), so that a
-// fresh file can take its place without losing the old bytes.
-bool KeepDamagedFile(const std::string& path);
+using platform::KeepDamagedFile;
 
 // ---- lines ----
 struct GameLine {
@@ -64,35 +58,10 @@ struct GameLine {
   int Opponent = 0;
   bool operator==(const GameLine&) const = default;
 };
-std::string FormatScoreLine(long a, long b, long c, long d);
+using platform::FormatScoreLine;
 std::string FormatGameLine(const GameLine& line);
 
-// Reads a file of score lines one line at a time, in bounded memory.
-class ScoreLineReader {
- public:
-  explicit ScoreLineReader(const std::string& path);
-  ~ScoreLineReader();
-  ScoreLineReader(const ScoreLineReader&) = delete;
-  ScoreLineReader& operator=(const ScoreLineReader&) = delete;
-  bool IsOpen() const { return file_ != nullptr; }
-  // The commas before the first line feed (the format check: exactly one is the older format).
-  // Reads from the start; the next line read is the first again.
-  int CommasInFirstLine();
-  enum class Result { Line, End, Damaged };
-  // The next line as `fields` whole numbers (2 or 4). Each must fit 16 bits, except field
-  // `wideField` (0-based, -1 for none), which must fit 32. A line of any other shape is
-  // damaged; an empty last line is the end.
-  Result Next(int fields, int wideField, std::array<long, 4>& out);
-
- private:
-  int Get();
-  int Peek();
-  std::FILE* file_ = nullptr;
-  std::array<char, 1 << 16> buffer_{};
-  std::size_t pos_ = 0;
-  std::size_t size_ = 0;
-  bool error_ = false;
-};
+using platform::ScoreLineReader;
 
 // A temporary games file line (four fields, the day 32-bit).
 inline ScoreLineReader::Result NextGameLine(ScoreLineReader& reader, GameLine& line) {
@@ -123,8 +92,7 @@ GamesRead ReadGameLines(ScoreLineReader& reader, bool older, std::array<long, 4>
 
 // Appends one game line to the temporary games file. False when it could not be written.
 bool AppendGameLine(const std::string& tempPath, const GameLine& line);
-// Empties (or creates) the temporary games file.
-bool EmptyFile(const std::string& path);
+using platform::EmptyFile;
 
 // Writes a player file whole (a temporary file in the same folder, then a rename): the game
 // lines of the temporary games file, the separator of the scoring rule, then the round lines
@@ -136,7 +104,7 @@ struct RoundLine {
   int PlayerEntry = 0;
   int OpponentEntry = 0;
 };
-enum class WriteResult { Written, GamesUnreadable, WriteFailed };
+using platform::WriteResult;
 WriteResult WritePlayerFile(const std::string& playerPath, const std::string& tempPath, int scoringRule,
                             const std::vector<RoundLine>& rounds, int& gamesWritten);
 
