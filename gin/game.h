@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/geometry.h"
 #include "platform/runtime/bounded_array.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
@@ -217,47 +218,14 @@ struct ScoreColumn {
   bool operator==(const ScoreColumn&) const = default;
 };
 
-// ---- table layout and drawing state (types) ----
-// A picture area's place in the main window's client area, in pixels.
-struct AreaRect {
-  int Left = 0;
-  int Top = 0;
-  int Width = 0;
-  int Height = 0;
-  int Right() const { return Left + Width; }
-  int Bottom() const { return Top + Height; }
-  bool operator==(const AreaRect&) const = default;
-};
+// ---- table layout and drawing state (types): the framework's, under their names here ----
+using framework::AreaRect;
+using framework::SystemMetrics;
+using framework::WindowRecordState;
 
-// What the platform tells of the screen and of a window's frame (pixels), as the layout
-// formulas expect them: a fixed Windows-like frame, caption and menu bar, the work area, and
-// 15 twips per pixel at 96 dpi.
-struct SystemMetrics {
-  int FrameX = 4;        // window frame width
-  int FrameY = 4;        // window frame height
-  int Caption = 19;      // caption bar height
-  int Menu = 19;         // menu bar height
-  int ScreenWidth = 1024;   // the whole screen
-  int ScreenHeight = 768;
-  int FullScreenX = 1024;   // client width of a full-screen window (the work area)
-  int FullScreenY = 749;    // client height of a full-screen window (work area minus a caption)
-  double TwipsPerPixelX = 15;
-  double TwipsPerPixelY = 15;
-  bool operator==(const SystemMetrics&) const = default;
-};
-
-// The main window's remembered state.
-struct WindowRecordState {
-  double FontScaleX = 0;  // 0 until the first font rescale, then 1
-  double FontScaleY = 0;
-  int LastCardWidth = 72;  // card width of the last sheet load (its font class)
-  bool ScoresheetWasVisible = false;
-  int LastWindowState = 0;  // 0 normal, 1 minimized, 2 maximized
-  bool StartPromptSpoken = false;
-  double Left = 0, Width = 0, Top = 0, Height = 0;  // twips
-};
-
-struct Game : Preferences {
+// The geometry fields (metrics, window and card sizes, the shared areas, the hands' steps)
+// come from framework::TableGeometry.
+struct Game : Preferences, framework::TableGeometry {
   Game();
 
   // ---- services: the effects interface, the random source and the clock ----
@@ -363,75 +331,13 @@ struct Game : Preferences {
 
   // ---- values taken from the table's geometry (set by the window; a headless run keeps the
   // default window's values) ----
-  int HandGapSlots = DefaultHandGapSlots;
   int MeldAreaWidth = 0;
   bool DeckBoxVisible = false;
   int DraggedSlot = 0;
   int LastTouchedSlot = 0;
   // ---- table layout and drawing state ----
-  // Screen and window sizes (the window refreshes Metrics from the platform; a headless run
-  // keeps the values of a 640 x 480 window on a 1024 x 768 screen).
-  SystemMetrics Metrics{};
-  double TwipsPerPixelX = 15;
-  double TwipsPerPixelY = 15;
-  double PixelScaleX = 1;
-  double PixelScaleY = 1;
-  double ScreenReserveX = 0;  // twips
-  double ScreenReserveY = 0;
-  int ScreenWidthPixels = 1024;
-  double WindowScale640 = 0.625;
-  int MainWindowSize = 640;  // 640, 800, 1024, 1280; -1 maximized; 0 custom
-  int PrefCustomWidth = 0;
-  int PrefCustomHeight = 0;
-  bool CustomSizeDefined = false;
-  std::string CustomSizeCaption = "Custom Size";
-  bool WindowIs640 = true;
-  bool WindowIs800 = false;
-  bool WindowIs1024 = false;
-  bool WindowIs1280 = false;
-  bool WindowIsCustom = false;
-  bool HideTableWhileSizing = false;
-  bool ResizeGuard = false;
-  bool LayoutInProgress = false;
   bool LoadingPreferences = false;
-  int WindowWidth = 640;  // the main window's outer size, pixels
-  int WindowHeight = 480;
-  int WindowState = 0;    // 0 normal, 1 minimized, 2 maximized
-  WindowRecordState WindowRecord{};
-  // Card size.
-  int CardWidth = 72;
-  int CardDrawWidth = 71;
-  int CardHeight = 96;
-  bool CardSizeSmall = false;
-  bool CardSizeStandard = true;
-  bool CardSizeLarge = false;
-  bool CardSizeExtraLarge = false;
-  bool SmallCardsAllowed = true;
-  bool StandardCardsAllowed = true;
-  bool LargeCardsAllowed = false;
-  bool ExtraLargeCardsAllowed = false;
-  bool PrefResizeCardsPerWindow = false;
-  bool PrefResizeCardsToLargest = false;
-  bool CardImagesLoadedOnce = false;
-  double StatusFontSize = 8.25;
-  std::string StatusFontName = "MS Sans Serif";
-  int StatusBarHeight = 21;
-  // The areas of the table (client pixels); the defaults are the 640 x 480 layout.
-  AreaRect Table{73, 98, 486, 219};
-  AreaRect DeckBox{1, 98, 71, 96};
-  AreaRect DiscardArea{75, 100, 71, 96};
   AreaRect MeldArea{75, 197, 0, 119};
-  AreaRect PlayerArea{0, 317, 640, 96};
-  AreaRect OpponentArea{79, 2, 474, 96};
-  AreaRect StatusBar{-1, 414, 634, 21};
-  AreaRect Scoresheet{561, 99, 69, 218};
-  AreaRect Rules{2, 198, 69, 119};
-  BArray<AreaRect, 0, 1> Banner = [] {
-    BArray<AreaRect, 0, 1> b;
-    b[0] = {3, 3, 68, 38};
-    b[1] = {561, 3, 68, 38};
-    return b;
-  }();
   bool ThreeColumnSheet = false;
   // Display preferences the layout and the drawing read (colours are stored as the settings
   // keep them: red + 256 x green + 65536 x blue).
@@ -462,33 +368,14 @@ struct Game : Preferences {
   long PrefErrorBackColor = 0x0000FF;  // RGB(255, 0, 0)
   long PrefErrorTextColor = 0x000000;
   long CardHighlightColor = 0x00FF00;  // 0 = plain inverted highlight
-  // Spacing of hands, pile and melds.
-  int DefaultCardStep = 18;
-  int DefaultGapSlots = DefaultHandGapSlots;
+  // Spacing of the pile and melds.
   int MeldRowDivisor = 6;
   int MeldRowStep = 16;
-  BArray<int, 0, 3> StaggerOffsets = [] {
-    BArray<int, 0, 3> s;
-    s[0] = 49;
-    s[1] = 33;
-    s[2] = 16;
-    s[3] = 0;
-    return s;
-  }();
-  int PlayerHandLeft = 0;
-  int PlayerHandWidth = 71;
-  int PlayerCardStep = 18;
-  int OpponentHandLeft = 0;
-  int OpponentHandWidth = 71;
-  int OpponentCardStep = 18;
-  int OpponentGapSlots = DefaultHandGapSlots;
   int DiscardStep = 0;
   double MeldColumnPitch = 71;
   bool MeldColumnsSqueezed = false;
   bool MeldCornersRounded = false;
   int NextColumnBottom = 0;
-  int CardCellX = 0;
-  int CardCellY = 0;
   // What the drawing shows of the round.
   bool OpponentCardsFaceUp = false;
   bool DealingHands = false;

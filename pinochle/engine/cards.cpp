@@ -139,8 +139,8 @@ int GetCardTrickPoints(const Game& game, int card) {
 void GetCardImageCell(const Game& game, int card, int& x, int& y) {
   const int r = std::clamp(GetCardRank(card), 1, 8);
   const int s = std::clamp(GetCardSuit(card), 1, 4);
-  x = (ImageColumn[r] - 1) * game.Geometry.CardWidth;
-  y = (ImageRow[s] - 1) * game.Geometry.CardHeight;
+  x = (ImageColumn[r] - 1) * game.CardWidth;
+  y = (ImageRow[s] - 1) * game.CardHeight;
 }
 
 int CardSortKey(int card, bool bySuit) {

@@ -14,6 +14,7 @@ Game::Game() : ops(&silentOps), rng(), clock(&platform::DefaultClock()) {
   HandGroupStarts.Fill(NoGroup);
   OpponentGroupStarts.Fill(NoGroup);
   PlanSteps[1].Kind = KindEmpty;
+  OpponentArea.Width = HeadlessOpponentAreaWidth;
 }
 
 }  // namespace pinochle

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/geometry.h"
 #include "platform/runtime/bounded_array.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/random.h"
@@ -35,6 +36,7 @@ constexpr int MaxMeldCards = 8;
 constexpr int MaxTrickCards = 64;
 constexpr int MaxRoundLog = 200;
 constexpr int DefaultHandGapSlots = 4;
+constexpr int HeadlessOpponentAreaWidth = 466;  // the opponent strip before the window lays it out
 constexpr int MarkOpponentPlayed = 1;
 constexpr int MarkPlayerPlayed = 2;
 constexpr int SortSelectionMark = 5;
@@ -226,20 +228,10 @@ struct LaidMeld {
   BArray<int, 1, MaxMeldCards> Cards{};
 };
 
-// Hand-strip geometry the engine reads (pixels); the defaults are the 640 x 480 window with
-// the start-up cards (72 x 96, drawn 71 wide).
-struct HandGeometry {
-  int CardWidth = 72;
-  int CardHeight = 96;
-  int CardDrawWidth = 71;
-  int DefaultCardStep = 18;
-  int DefaultGapSlots = DefaultHandGapSlots;
-  int PlayerAreaWidth = 640;
-  int PlayerAreaHeight = 96;
-  int OpponentAreaWidth = 466;
-};
-
-struct Game : Preferences {
+// The table's geometry (card sizes, the hand strips' areas and steps) comes from
+// framework::TableGeometry; the engine reads the 640 x 480 window with the start-up cards
+// (72 x 96, drawn 71 wide) until the window lays the table out.
+struct Game : Preferences, framework::TableGeometry {
   Game();
 
   // ---- services ----
@@ -269,8 +261,6 @@ struct Game : Preferences {
   BArray<int, 1, MaxGroups> OpponentGroupStarts{};
   BArray<int, 1, MaxGroups> OpponentGroupMeldTypes{};
   BArray<int, 1, HandSlots> SortBuckets{};
-  int HandGapSlots = DefaultHandGapSlots;
-  int OpponentGapSlots = DefaultHandGapSlots;
 
   // ---- selection ----
   BArray<bool, 1, HandSlots> PlayerCardSelected{};
@@ -378,15 +368,6 @@ struct Game : Preferences {
   int LastStatusCode = 0;
   bool RulesPanelShowsBonuses = false;
   std::string PlayerName = "Player";
-
-  // ---- the table's geometry ----
-  HandGeometry Geometry{};
-  int PlayerCardStep = 18;
-  int PlayerHandLeft = 0;
-  int PlayerHandWidth = 71;
-  int OpponentCardStep = 18;
-  int OpponentHandLeft = 0;
-  int OpponentHandWidth = 71;
 
   int ScoresheetRoundRows = 10;  // round rows the score sheet panel fits (the window measures it)
 

@@ -9,10 +9,10 @@
 namespace pinochle {
 
 void FitCardSpacing(const Game& game, int side, int slots, int& step, int& gap) {
-  const HandGeometry& g = game.Geometry;
+  const framework::TableGeometry& g = game;
   step = g.DefaultCardStep;
   gap = g.DefaultGapSlots;
-  const int width = side == SideOpponent ? g.OpponentAreaWidth : g.PlayerAreaWidth;
+  const int width = side == SideOpponent ? g.OpponentArea.Width : g.PlayerArea.Width;
   if (slots <= 0 || (gap + slots) * step <= width) return;
   step = std::max(1, width / slots);
   gap = g.CardDrawWidth / step;
@@ -32,8 +32,8 @@ void FitHandsForDeal(Game& game, int n) {
 void LayoutPlayerHand(Game& game, int mode, bool centre) {
   const int reserve = game.MeldInProgress == 0 ? game.HandGapSlots / 2 : 1;
   FitCardSpacing(game, SidePlayer, game.PlayerSlotCount, game.PlayerCardStep, game.HandGapSlots);
-  const int width = game.Geometry.PlayerAreaWidth;
-  game.PlayerHandWidth = std::max(0, game.PlayerSlotCount - 1) * game.PlayerCardStep + game.Geometry.CardDrawWidth;
+  const int width = game.PlayerArea.Width;
+  game.PlayerHandWidth = std::max(0, game.PlayerSlotCount - 1) * game.PlayerCardStep + game.CardDrawWidth;
   if (centre) {
     game.PlayerHandLeft = static_cast<int>(platform::CInt((width - game.PlayerHandWidth) / 2.0));
   } else if (game.PlayerHandLeft + game.PlayerHandWidth + reserve * game.PlayerCardStep > width) {
@@ -46,9 +46,9 @@ void LayoutPlayerHand(Game& game, int mode, bool centre) {
 void LayoutOpponentHand(Game& game, int mode) {
   FitCardSpacing(game, SideOpponent, game.OpponentSlotCount, game.OpponentCardStep, game.OpponentGapSlots);
   game.OpponentHandWidth =
-      std::max(0, game.OpponentSlotCount - 1) * game.OpponentCardStep + game.Geometry.CardDrawWidth;
+      std::max(0, game.OpponentSlotCount - 1) * game.OpponentCardStep + game.CardDrawWidth;
   game.OpponentHandLeft =
-      static_cast<int>(platform::CInt((game.Geometry.OpponentAreaWidth - game.OpponentHandWidth) / 2.0));
+      static_cast<int>(platform::CInt((game.OpponentArea.Width - game.OpponentHandWidth) / 2.0));
   game.ops->LayoutOpponentHand(mode);
 }
 
@@ -82,7 +82,7 @@ bool HandSlotAt(const Game& game, int x) {
 int HandSlotClickX(const Game& game, int slot) { return game.PlayerHandLeft + (slot - 1) * game.PlayerCardStep + 1; }
 
 int RightOfHandClickX(const Game& game) {
-  return std::min(game.Geometry.PlayerAreaWidth - 1, game.PlayerHandLeft + game.PlayerHandWidth + 2);
+  return std::min(game.PlayerArea.Width - 1, game.PlayerHandLeft + game.PlayerHandWidth + 2);
 }
 
 }  // namespace pinochle

@@ -126,7 +126,7 @@ void TrimHandWidthForEmptySlots(Game& game) {
 
 void HandMouseDown(Game& game, int button, int x, int y) {
   game.DropTargetValid = false;
-  if (x < 0 || y < 0 || x > game.Geometry.PlayerAreaWidth || y > game.Geometry.PlayerAreaHeight) return;
+  if (x < 0 || y < 0 || x > game.PlayerArea.Width || y > game.PlayerArea.Height) return;
   HandIndexAt(game, Mode1, button, x, y);
   game.DraggedSlot = game.DropSlot;
   game.DraggedCard = game.DropSlot > 0 ? game.PlayerHand[game.DropSlot] : 0;
