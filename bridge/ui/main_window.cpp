@@ -22,6 +22,7 @@
 #include "bridge/ui/help_texts.h"
 #include "bridge/ui/option_dialogs.h"
 #include "bridge/ui/record_windows.h"
+#include "bridge/ui/text_windows.h"
 #include "platform/runtime/conventions.h"
 #include "platform/runtime/paths.h"
 
@@ -92,7 +93,7 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
   bids_ = new FormAllBidsTable(g_);
   cardsPlayed_ = new FormCardsPlayed;
   score_ = new FormScore;
-  why_ = new FormWhy;
+  why_ = new FormWhy(g_);
   for (QWidget* child : std::initializer_list<QWidget*>{table_, bids_, cardsPlayed_, score_, why_}) {
     // The table has no caption bar; the floating windows stay in front of it.
     QMdiSubWindow* sub = mdi_->addSubWindow(
@@ -125,14 +126,6 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     }
     Handle([&] { CardsClick(g_, i); });
   };
-  connect(why_->OptionWhat, &QRadioButton::clicked, this, [this] {
-    g_.ShowWhat = true;
-    why_->TextWhy->setPlainText(QString::fromStdString(g_.WhatText + g_.WhatTextTail));
-  });
-  connect(why_->OptionWhy, &QRadioButton::clicked, this, [this] {
-    g_.ShowWhat = false;
-    why_->TextWhy->setPlainText(QString::fromStdString(g_.WhyText));
-  });
 }
 
 MDIKELV::~MDIKELV() {
@@ -252,17 +245,27 @@ void MDIKELV::BuildMenus() {
       bids_->labelTableofBids[32]->setText(
           checked ? QString::fromStdString(HalvesText(g_.HandInfo(South).QuickTricks)) : QString());
   });
-  AddItem(view, "MenuShowSplashScreen", "Show Splash Scree&n", false)->setVisible(false);
+  AddItem(view, "MenuShowSplashScreen", "Show Splash Scree&n", false, [this](bool) {
+    FormSplash1 intro(g_, this);
+    intro.Form_Load();
+    intro.exec();
+  })->setVisible(false);
   AddItem(view, "MenuWhy", "Why", true, [this](bool checked) {
     g_.MenuWhy = checked;
     ShowChild(why_, checked);
-    if (checked)
-      why_->TextWhy->setPlainText(
-          QString::fromStdString(g_.ShowWhat ? g_.WhatText + g_.WhatTextTail : g_.WhyText));
+    if (!checked) why_->Unload();
   });
   AddItem(view, "MenuShowWonLostRubbers", "RubbersWon\\Lost", false);
   AddItem(view, "MenuHandNumber", "HandNumber", false);
-  AddItem(view, "MenuShowResume", "Show Resum&e", false)->setVisible(false);
+  // Checked while the author's text is open.
+  AddItem(view, "MenuShowResume", "Show Resum&e", true, [this](bool) {
+    QAction* item = Menu("MenuShowResume");
+    item->setChecked(true);
+    FormResume text(resumePrinted_, this);
+    text.Form_Load();
+    text.exec();
+    item->setChecked(false);
+  })->setVisible(false);
 
   QMenu* up = submenu("MenuAllwaysUp", "&Always Up");
   AddItem(up, "MenuBidsUp", "&Bids", true, [this](bool checked) {
@@ -417,16 +420,14 @@ void MDIKELV::ShowChild(QWidget* child, bool shown) {
     if (child == bids_) PlaceChild(child, g_.AllBidsTablePlace);
     if (child == cardsPlayed_) PlaceChild(child, g_.CardsPlayedPlace);
     if (child == score_) PlaceChild(child, g_.ScorePlace);
-    if (child == why_) {
-      PlaceChild(child, g_.WhyPlace);
-      const bool max = g_.MainWindowState == 2;
-      const int h = max ? g_.WhySize.MaximizedHeight : g_.WhySize.NormalHeight;
-      const int w = max ? g_.WhySize.MaximizedWidth : g_.WhySize.NormalWidth;
-      sub->resize(std::max(TwipsToPx(w), 160), std::max(TwipsToPx(h), 100));
-    }
   }
+  // The Why window's load places and sizes it and shows the chosen text; the table keeps the
+  // focus.
+  const bool loadWhy = child == why_ && !why_->Loaded();
+  if (loadWhy) why_->Form_Load();
   sub->show();
   sub->raise();
+  if (loadWhy && g_.TableLoaded) table_->setFocus();
 }
 
 void MDIKELV::Form_Resize() {
@@ -472,7 +473,10 @@ bool MDIKELV::eventFilter(QObject* watched, QEvent* event) {
       if (child == cardsPlayed_) refuse = g_.MenuCardsPlayedUp;
       if (child == why_) refuse = g_.MenuWhy;
       event->ignore();
-      if (!refuse || g_.Quitting) sub->hide();
+      if (!refuse || g_.Quitting) {
+        sub->hide();
+        if (child == why_) why_->Unload();
+      }
       return true;
     }
   }

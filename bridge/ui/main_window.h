@@ -173,6 +173,7 @@ class MDIKELV : public QMainWindow, public TableOps {
   bool cardsPlayedShown_ = false;
   bool loaded_ = false;
   bool unloaded_ = false;
+  bool resumePrinted_ = false;  // the author's text prints once a run
 };
 
 }  // namespace ui

@@ -4,8 +4,10 @@
 #include <QGridLayout>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
+#include "bridge/bidding/explain.h"
 #include "bridge/game/game.h"
 #include "bridge/play/cards.h"
 #include "platform/runtime/conventions.h"
@@ -163,24 +165,90 @@ void FormScore::paintEvent(QPaintEvent*) {
   p.drawLine(width() / 2, 0, width() / 2, 114);
 }
 
-FormWhy::FormWhy(QWidget* parent) : QWidget(parent) {
+FormWhy::FormWhy(Game& g, QWidget* parent) : QWidget(parent), g_(g) {
   setObjectName("FormWhy");
   setWindowTitle("Why Would I play that");
-  auto* box = new QVBoxLayout(this);
-  auto* options = new QHBoxLayout;
-  OptionWhat = new QRadioButton("What", this);
-  OptionWhat->setObjectName("OptionWhat");
-  OptionWhy = new QRadioButton("Why", this);
-  OptionWhy->setObjectName("OptionWhy");
+  auto option = [this](const char* name, const char* caption) {
+    auto* b = new QRadioButton(caption, this);
+    b->setObjectName(name);
+    return b;
+  };
+  OptionWhat = option("OptionWhat", "What");
+  OptionWhy = option("OptionWhy", "Why");
+  OptionWhatWhy = option("OptionWhatWhy", "What then Why");
+  OptionWhyWhat = option("OptionWhyWhat", "Why then what");
+  OptionWhatWhy->hide();
+  OptionWhyWhat->hide();
   OptionWhy->setChecked(true);
-  options->addWidget(OptionWhat);
-  options->addWidget(OptionWhy);
-  box->addLayout(options);
+  OptionWhat->move(4, 2);
+  OptionWhy->move(80, 2);
   TextWhy = new QPlainTextEdit(this);
   TextWhy->setObjectName("TextWhy");
   TextWhy->setReadOnly(true);
-  box->addWidget(TextWhy);
-  resize(2445 / 15 * 2, 2900 / 15);
+  TextWhy->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  TextWhy->move(0, 24);  // below the options
+  connect(OptionWhat, &QRadioButton::clicked, this, [this] { OptionWhat_Click(); });
+  connect(OptionWhy, &QRadioButton::clicked, this, [this] { OptionWhy_Click(); });
+  resize(static_cast<int>(LeastWidthTwips / 15), static_cast<int>(LeastHeightTwips / 15));
+}
+
+QWidget* FormWhy::Frame() {
+  QWidget* p = parentWidget();
+  return p != nullptr && p->inherits("QMdiSubWindow") ? p : this;
+}
+
+void FormWhy::Form_Load() {
+  loaded_ = true;
+  ResizeFromMdi();
+  if (g_.ShowWhat) {
+    OptionWhat->setChecked(true);
+    OptionWhat_Click();
+  } else {
+    OptionWhy->setChecked(true);
+    OptionWhy_Click();
+  }
+}
+
+void FormWhy::ResizeFromMdi() {
+  if (g_.MainWindowState == 1) return;
+  inResizeFromMdi_ = true;
+  QWidget* frame = Frame();
+  const bool visible = frame->isVisible();
+  if (visible) frame->hide();
+  const bool max = g_.MainWindowState == 2;
+  const WindowPlace& at = g_.WhyPlace;
+  const WindowSize& size = g_.WhySize;
+  const int left = max ? at.MaximizedLeft : at.NormalLeft, top = max ? at.MaximizedTop : at.NormalTop;
+  const int height = std::max(max ? size.MaximizedHeight : size.NormalHeight, LeastHeightTwips);
+  const int width = std::max(max ? size.MaximizedWidth : size.NormalWidth, LeastWidthTwips);
+  frame->setGeometry(static_cast<int>(left / 15), static_cast<int>(top / 15), static_cast<int>(width / 15),
+                     static_cast<int>(height / 15));
+  if (visible) frame->show();
+  inResizeFromMdi_ = false;
+  Form_Resize();
+}
+
+void FormWhy::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!inResizeFromMdi_) Form_Resize();
+}
+
+void FormWhy::Form_Resize() {
+  const QSize outer = Frame()->size();
+  const int columns = outer.width() * 15 / ColumnTwips;
+  const int lines = std::max(outer.height() * 15 / LineTwips - 2, 0);
+  TextWhy->resize(columns * ColumnTwips / 15, lines * LineTwips / 15);
+}
+
+void FormWhy::OptionWhat_Click() {
+  g_.ShowWhat = true;
+  ExplainBidPoints(g_);
+  TextWhy->setPlainText(QString::fromStdString(g_.WhatText + g_.WhatTextTail));
+}
+
+void FormWhy::OptionWhy_Click() {
+  g_.ShowWhat = false;
+  TextWhy->setPlainText(QString::fromStdString(g_.WhyText));
 }
 
 FormContinue::FormContinue(QWidget* parent) : QDialog(parent) {

@@ -61,12 +61,42 @@ class FormScore : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
+// The Why window measures in characters: a column is 120 twips wide, a line 240 twips high.
+// Its place and size are the stored ones of the main window's state, never below a least
+// usable size (the first run stores 0 x 0 for a normal main window).
 class FormWhy : public QWidget {
  public:
-  explicit FormWhy(QWidget* parent = nullptr);
+  static constexpr int ColumnTwips = 120;
+  static constexpr int LineTwips = 240;
+  static constexpr int LeastWidthTwips = 2400;
+  static constexpr int LeastHeightTwips = 1680;
+
+  explicit FormWhy(Game& g, QWidget* parent = nullptr);
+  // Load: placed and sized, then the chosen option's text.
+  void Form_Load();
+  // Places and sizes the window (its MDI frame) from the stored values for the main window's
+  // state; nothing while the main window is minimized.
+  void ResizeFromMdi();
+  void OptionWhat_Click();
+  void OptionWhy_Click();
+  bool Loaded() const { return loaded_; }
+  void Unload() { loaded_ = false; }
   QRadioButton* OptionWhat;
   QRadioButton* OptionWhy;
+  QRadioButton* OptionWhatWhy;  // never shown
+  QRadioButton* OptionWhyWhat;  // never shown
   QPlainTextEdit* TextWhy;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  // The text box in whole columns and lines of the window's size.
+  void Form_Resize();
+  QWidget* Frame();
+  Game& g_;
+  bool inResizeFromMdi_ = false;
+  bool loaded_ = false;
 };
 
 // "Continue": every way the window closes (its button, the close box, Esc, losing the focus)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
 #include <QShortcut>
@@ -23,24 +24,17 @@
 #include "bridge/ui/option_dialogs.h"
 #include "bridge/ui/record_windows.h"
 #include "platform/runtime/paths.h"
+#include "bridge/ui/tests/test_support.h"
 
 namespace bridge::ui {
 namespace {
 
+using testing_support::Shot;
+using testing_support::WhileModal;
+
 QByteArray Bytes(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-// Runs action while a timer hands each modal window, as it opens, to answer (which must close it).
-void WhileModal(const std::function<void()>& action, const std::function<void(QWidget*)>& answer) {
-  QTimer timer;
-  timer.setInterval(5);
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (QWidget* w = QApplication::activeModalWidget()) answer(w);
-  });
-  timer.start();
-  action();
 }
 
 class Dialogs : public ::testing::Test {
@@ -140,6 +134,7 @@ TEST_F(Dialogs, ClosingTheArrangementSortsKeepsThePipsAndRestacksEachSeatWithout
     for (auto* pair : {&f.PipSouth, &f.PipNorth, &f.PipWest, &f.PipEast})
       (*pair)[(*pair)[1]->isChecked() ? 0 : 1]->click();
     f.Checksuit[3]->click();
+    if (pass == 0) Shot(f, "arrange-hands");
     f.close();
     EXPECT_EQ(g.ArrangementCode % 1000 / 100, pass == 0 ? 3 : 0);
     const bool now[] = {g.PipSouth, g.PipNorth, g.PipWest, g.PipEast};
@@ -162,6 +157,7 @@ TEST_F(Dialogs, SpeedBarsSetTheirPausesAtOnceTypingChangesNothingAndClosingWrite
   f.Form_Load();
   f.show();
   EXPECT_EQ(f.windowTitle(), "SetSpeed");
+  Shot(f, "set-speed");
   const std::pair<QScrollBar*, QLineEdit*> rows[] = {
       {f.ScrollWaitAfterBid, f.TextPAB}, {f.ScrollWaitAfterAllBids, f.textPAAB},
       {f.ScrollWaitAfterCard, f.TextPACP}, {f.ScrollWaitAfterTrick, f.TextPATP}};
@@ -205,6 +201,7 @@ TEST_F(Dialogs, EachAggressivenessColumnSetsItsSeatAndClosingWrites) {
   EXPECT_TRUE(f.SAggress[4]->isChecked());
   EXPECT_TRUE(f.EAggress[2]->isChecked());
   EXPECT_TRUE(f.WAggress[3]->isChecked());
+  Shot(f, "aggressiveness");
   f.EAggress[1]->click();
   EXPECT_EQ(g.Aggressiveness(East), 1);
   EXPECT_FALSE(f.EAggress[2]->isChecked());
@@ -239,6 +236,7 @@ TEST_F(Dialogs, AllVisibleThenOneSeatInvisibleLeavesTheAllColumnAlone) {
   for (int seat : {East, North, West}) EXPECT_FALSE(g.SeatVisible(seat));
   EXPECT_TRUE(g.SeatVisible(South));
   f.ButtonVisibleNorth[1]->click();
+  Shot(f, "whos-visible");
   f.close();
   Game read;
   read.DataFolder = g.DataFolder;
