@@ -305,6 +305,10 @@ constexpr int MaxFailedDeals = 100;
 
 }  // namespace
 
+std::string StatsFolder(const Game& g) {
+  return g.DataFolder.empty() ? platform::UserDataFolder("TX47K20") : g.DataFolder;
+}
+
 long RunStatistics(Game& g, Statistics& stats, long deals, StatsRunHooks* hooks) {
   StatsRunHooks none;
   if (hooks == nullptr) hooks = &none;

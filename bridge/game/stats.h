@@ -168,6 +168,10 @@ class Statistics {
 
 constexpr long MaxStatsDeals = 32766;
 
+// Where the Test item's run keeps its files: beside the settings file (Game::DataFolder, or the
+// program's per-user data folder).
+std::string StatsFolder(const Game& g);
+
 // The run: HumanSeat 0, Dealer 1, Same Dealer off; deals 1 .. deals (at most MaxStatsDeals),
 // each bid and played whole (a passed-out deal counts and writes nothing), a summary each
 // thousand and once at the end, however the run ends. At the end HumanSeat is 1 again and

@@ -329,6 +329,23 @@ TEST(StatsFilesTest, AppendsWholeLinesOwnerOnlyAndKeepsWhatWasThere) {
   EXPECT_FALSE(files.Failed());
 }
 
+TEST(StatsFilesTest, TheTestItemsFilesGoBesideTheSettingsFile) {
+  Game g;
+  g.DataFolder = "/some/folder";
+  EXPECT_EQ(StatsFolder(g), "/some/folder");
+  g.DataFolder.clear();
+  TempFolder home;
+  const char* before = std::getenv("XDG_DATA_HOME");
+  const std::string saved = before ? before : "";
+  ::setenv("XDG_DATA_HOME", home.Path().c_str(), 1);
+  EXPECT_EQ(StatsFolder(g), home.File("TX47K20"));
+  if (before) {
+    ::setenv("XDG_DATA_HOME", saved.c_str(), 1);
+  } else {
+    ::unsetenv("XDG_DATA_HOME");
+  }
+}
+
 TEST(StatsFilesTest, AFolderThatCannotBeWrittenGivesOneMessage) {
   TempFolder dir;
   for (const std::string& folder : {dir.File("missing"), std::string()}) {
