@@ -389,7 +389,9 @@ TEST_F(Cycle, AFailureInsideAHandlerOrInTheCycleShowsTheMessageAndDealsAgain) {
   std::size_t scored = 0;
   for (const auto& p : ops.prompts) scored += p.LabelBid == "Bidding" ? 1 : 0;
   EXPECT_LE(scored, 1u);
-  if (scored == 0) EXPECT_EQ(g.Score.LabelGame(1), " 60");
+  if (scored == 0) {
+    EXPECT_EQ(g.Score.LabelGame(1), " 60");
+  }
   EXPECT_GE(CaptionValue(g.Score.LabelGame(1)) + CaptionValue(g.Score.LabelGame(3)), 60);
   EXPECT_FALSE(g.RestartAfterFailure);
 
