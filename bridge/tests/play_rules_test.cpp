@@ -3,6 +3,7 @@
 // the declaring side's discard when every suit is worth keeping.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 
 #include "bridge/game/game.h"
@@ -149,6 +150,53 @@ TEST(Discards, TheDeclaringSideKeepingEverySuitStillDiscardsLow) {
   const int card = pos.Follow();
   EXPECT_TRUE(card == Card("KC") || card == Card("KD")) << CardText(card) << " " << pos.g.WhyText;
   EXPECT_EQ(pos.g.FallbackCards, 0);
+}
+
+// The loser count of the declaring side, at South's turn to the first trick (East led, the
+// dummy and West have followed). Each row is one side suit: South's and North's losers.
+TEST(CountLosers, ByTopCardsRoundsToDrawAndSpareTrumps) {
+  struct Suit {
+    int suit, south, north;
+    const char* why;
+  };
+  struct Case {
+    const char* pbn;
+    std::initializer_list<const char*> calls;
+    const char* cards;
+    std::initializer_list<Suit> suits;
+  };
+  const Case cases[] = {
+      // Three no trump: no spare trumps.
+      //   North  AK76 6543 - AK432   (the 2C is on the trick)
+      //   South  5432 AKQ2 KQ987 -
+      {"S:5432.AKQ2.KQ987.- QJT.JT9.AJT6.QJT AK76.6543.-.AK432 98.87.5432.98765",
+       {"1N", "P", "3N", "P", "P", "P"},
+       "5C 2C TC",
+       {{1, 0, 3, "the dummy's card on the trick counts: five clubs less the A-K, South void"},
+        {2, 4, 0, "no ace: five less the K-Q, and one more for holding the suit"},
+        {3, 0, 0, "the A-K-Q draw the three rounds the defenders can follow to"},
+        {4, 2, 2, "the short hand's two below the A-K; the long hand is raised to them"}}},
+      // Four hearts: South's spare trumps are 3 and North's 2 (five and four, two rounds to draw).
+      //   North  KQ876 7654 AKQ2 -   (the 2D is on the trick)
+      //   South  54 AKQ32 - 765432
+      {"S:54.AKQ32.-.765432 AJT.JT.JT98.AKQJ KQ876.7654.AKQ2.- 932.98.76543.T98", {"1H", "P", "4H", "P", "P", "P"},
+       "3D 2D 8D",
+       {{1, 1, 0, "no top card: six capped at three, less North's two spare trumps"},
+        {2, 0, 0, "four less the A-K-Q is one loser, ruffed by one of South's three spare trumps"},
+        {4, 1, 3, "no ace: five less the K-Q and one more is four; with South's one loser and two spare "
+                  "trumps left it becomes 1 + (4 - 2)"}}},
+  };
+  for (const Case& c : cases) {
+    PlayPosition pos;
+    pos.Start(c.pbn, South, c.calls);
+    pos.Replay(c.cards);
+    ASSERT_EQ(pos.g.SeatToAct, South);
+    CountLosers(pos.g);
+    for (const Suit& s : c.suits) {
+      EXPECT_EQ(pos.g.SuitInfo(South, s.suit).Losers, s.south) << c.pbn << " suit " << s.suit << ": " << s.why;
+      EXPECT_EQ(pos.g.SuitInfo(North, s.suit).Losers, s.north) << c.pbn << " suit " << s.suit << ": " << s.why;
+    }
+  }
 }
 
 // The last guard: a card the seat may not play is replaced by its low card of the led suit (or
