@@ -9,6 +9,7 @@
 #include "gin/round.h"
 #include "platform/runtime/conventions.h"
 #include "platform/runtime/paths.h"
+#include "platform/settings/setting_values.h"
 #include "platform/settings/settings_store.h"
 #include "table/file_helpers.h"
 
@@ -172,48 +173,6 @@ const SettingKey& KeyOf(const std::string& key) {
   return *k;
 }
 
-std::string TextOf(const SettingValue& value) {
-  if (const long* n = std::get_if<long>(&value)) return std::to_string(*n);
-  return std::get<std::string>(value);
-}
-
-// A number as the platform's numeric test accepts it: blanks around, a sign, digits with an
-// optional fraction and exponent. False for anything else (and for no digits at all).
-bool ParseNumber(const std::string& text, double& value) {
-  const std::string t = Trim(text);
-  std::size_t i = 0;
-  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-  std::size_t digits = 0;
-  while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++digits;
-  }
-  if (digits == 0) return false;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t expDigits = 0;
-    while (i < t.size() && std::isdigit(static_cast<unsigned char>(t[i]))) ++i, ++expDigits;
-    if (expDigits == 0) return false;
-  }
-  if (i != t.size()) return false;
-  value = std::strtod(t.c_str(), nullptr);
-  return std::isfinite(value);
-}
-
-// The whole number of a text within [low, high], rounded half to even; nothing when the text
-// is no number or the number does not fit.
-bool ParseWhole(const std::string& text, double low, double high, long& out) {
-  double value = 0;
-  if (!ParseNumber(text, value)) return false;
-  if (!(value >= low - 1 && value <= high + 1)) return false;
-  const long rounded = platform::CInt(value);
-  if (rounded < low || rounded > high) return false;
-  out = rounded;
-  return true;
-}
-
 int InDomain(const std::string& key, int value, int defaultValue) {
   for (const Domain& d : kDomains)
     if (key == d.Key) return value >= d.Low && value <= d.High ? value : defaultValue;
@@ -242,53 +201,37 @@ std::string DefaultFilePath(const std::string& key) {
   return {};
 }
 
-int ParseSettingInt(const std::string& text) {
-  long value = 0;
-  if (ParseWhole(text, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max(), value))
-    return static_cast<int>(value);
-  return Trim(text).compare(0, 4, "True") == 0 ? -1 : 0;
-}
+int ParseSettingInt(const std::string& text) { return platform::ParseSettingInt(text); }
 
-long ParseSettingLong(const std::string& text) {
-  long value = 0;
-  if (ParseWhole(text, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(), value))
-    return value;
-  return 0;
-}
+long ParseSettingLong(const std::string& text) { return platform::ParseSettingLong(text); }
 
 std::string GetSettingText(const std::string& section, const std::string& key, const std::string& defaultValue) {
-  return Trim(platform::GetSetting(AppName, section, key, defaultValue));
+  return platform::GetSettingText(AppName, section, key, defaultValue);
 }
 
 int GetSettingInt(const std::string& section, const std::string& key, long defaultValue) {
-  return ParseSettingInt(GetSettingText(section, key, std::to_string(defaultValue)));
+  return platform::GetSettingInt(AppName, section, key, defaultValue);
 }
 
 long GetSettingLong(const std::string& section, const std::string& key, long defaultValue) {
-  return ParseSettingLong(platform::GetSetting(AppName, section, key, std::to_string(defaultValue)));
+  return platform::GetSettingLong(AppName, section, key, defaultValue);
 }
 
 std::string GetSettingFile(const std::string& section, const std::string& key, const std::string& defaultPath) {
-  const std::string stored = GetSettingText(section, key, defaultPath);
-  if (stored.empty() || FileExists(stored) || FileNameOf(stored) == "[none]") return stored;
-  return FileExists(defaultPath) ? defaultPath : std::string();
+  return platform::GetSettingFile(AppName, section, key, defaultPath);
 }
 
 void SaveSettingIfChanged(const std::string& section, const std::string& key, const SettingValue& value,
                           const SettingValue& defaultValue) {
-  if (value == defaultValue) return;  // same kind and same value; a text never equals a number
-  platform::SaveSetting(AppName, section, key, TextOf(value));
+  platform::SaveSettingIfChanged(AppName, section, key, value, defaultValue);
 }
 
 void SaveFileSettingIfChanged(const std::string& section, const std::string& key, const std::string& path,
                               const std::string& defaultPath) {
-  if (LowerCase(Trim(path)) == LowerCase(Trim(defaultPath))) return;
-  platform::SaveSetting(AppName, section, key, path);
+  platform::SaveFileSettingIfChanged(AppName, section, key, path, defaultPath);
 }
 
-void DeletePlayerSettings(const std::string& section) {
-  if (!section.empty()) platform::DeleteSection(AppName, section);
-}
+void DeletePlayerSettings(const std::string& section) { platform::DeletePlayerSettings(AppName, section); }
 
 int GetCardSizeCode(const Game& g) {
   if (g.CardSizeSmall) return 1;

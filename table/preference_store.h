@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "gin/game.h"
+#include "platform/settings/setting_values.h"
 
 namespace table {
 
@@ -63,7 +64,7 @@ const SettingKey* FindKey(const std::string& key);
 std::string DefaultFilePath(const std::string& key);
 
 // A value as the platform's loose comparison sees it: a number or a text.
-using SettingValue = std::variant<long, std::string>;
+using SettingValue = platform::SettingValue;
 
 std::string GetSettingText(const std::string& section, const std::string& key, const std::string& defaultValue);
 int GetSettingInt(const std::string& section, const std::string& key, long defaultValue);
