@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/table_ops.h"
+
 namespace gin {
 
 // Raster operations the engine passes to the card drawing (DrawStock, LoadCardIntoFloat).
@@ -35,9 +37,9 @@ struct RoundScoreLabels {
   bool operator==(const RoundScoreLabels&) const = default;
 };
 
-class TableOps {
+// The engine's own requests beside the shared ones of framework::TableOps.
+class TableOps : public framework::TableOps {
  public:
-  virtual ~TableOps() = default;
 
   // ---- player's hand ----
   virtual void LayoutPlayerHand() {}
@@ -78,58 +80,24 @@ class TableOps {
   virtual void ReplaceFloatCardOverHand() {}
   virtual void PaintFloatCorners(bool /*force*/) {}
   // ---- status bar ----
-  // The prompt text of the message field (ShowStatus composes it).
-  virtual void SetStatusMessage(const std::string& /*text*/) {}
-  virtual void DrawStatusField(int /*id*/) {}
   virtual void RedrawRoundAndTurn() {}
-  virtual void BlankStatusCounters() {}
   virtual void RedrawStatusButtons(int /*which*/) {}
   // ---- messages ----
-  // The program's own message box: icon kind 1..5, up to four button captions (empty = none),
-  // the default button 1..4 and the title. Returns the button pressed (1..4), or 0 at once when
-  // another box is already open. It speaks Game::PendingSpeech through Say when it opens.
-  virtual int ShowMessageDialog(const std::string& /*text*/, int /*icon*/, const std::string& /*button1*/,
-                                const std::string& /*button2*/, const std::string& /*button3*/,
-                                const std::string& /*button4*/, int defaultButton,
-                                const std::string& /*title*/) {
-    return defaultButton;
-  }
   // Closes the splash window if it shows (before a box of the start-up).
   virtual void CloseIntroWindow() {}
-  // A refused or prompted player action; code 0 clears.
-  virtual void ShowActionMessage(int /*code*/) {}
   // ---- pointer ----
-  virtual void SetMousePointer(int /*kind*/) {}
-  virtual void MoveCursorToStock() {}
   virtual void MoveCursorToDiscardPile() {}
-  virtual void MoveCursorToHandCard(int /*slot*/) {}
   virtual void MoveCursorToTable() {}
-  virtual void MoveCursorToStartButton() {}
   virtual void ReturnCursorToPlay() {}
   // ---- sound and speech ----
-  virtual void WaitForSound() {}
   // path is the preference value as stored ("\Sounds\Shuffle.wav"); empty means no sound.
   virtual void PlaySoundFile(const std::string& /*path*/, bool /*ring*/, bool /*wait*/) {}
-  virtual void Say(const std::string& /*text*/) {}
   virtual void StopSpeech() {}
-  virtual void RingBell() {}
-  virtual void StopMusic() {}
-  // ---- time and events ----
-  // Waits the given milliseconds in a local event loop (instant headless); ends early when the
-  // AutoPlayer is stopped or the program is quitting.
-  virtual void Pause(int /*ms*/) {}
-  // Let pending window events run (returns at once headless).
-  virtual void DoEvents() {}
-  // Whether the AutoPlayer menu item is still checked; unchecking it asks a running AutoPlayer
-  // to stop.
-  virtual bool IsAutoPlayChecked() { return true; }
   // ---- menus, panels and other windows ----
-  virtual void EnableMainMenus(bool /*on*/) {}
   virtual void EnableGameMenus(bool /*on*/) {}
   virtual void DrawRulesPanel() {}
   virtual void DrawPointsPanel() {}
   virtual void DrawScoresheet(int /*mode*/) {}
-  virtual void ShowPlayerBanner() {}
   // The cut for the deal (a modal window); returns the side that starts, 100 or 5.
   virtual int ShowDealCut() { return 100; }
   // ---- opponent's turn ----
@@ -155,38 +123,20 @@ class TableOps {
   // Moves the stock box to (x, y) at once (window pixels); GlideStock moves it in steps.
   virtual void PlaceStock(int /*x*/, int /*y*/) {}
   virtual void EnableStockBox(bool /*on*/) {}
-  // Makes the mat, the score sheet and the rules panel visible (before the cut for the deal).
-  virtual void ShowTableForCut() {}
   // Fits the hand spacing for a ten-card deal when it is not fitted yet, and centres both hands.
   virtual void PrepareHandsForDeal() {}
   // The effects of turning the top stock card onto the pile (wait for the sound, the glide
   // unless animation is off or mode 700 with quick dealing, the pile top, the card sound, the
   // stock and its counter); the engine has already moved the card (DiscardCount and StockNext).
   virtual void TurnUpStockToDiscard(int /*mode*/) {}
-  // A menu item by its control name ("menuSwitch").
-  virtual void EnableMenuItem(const std::string& /*name*/, bool /*on*/) {}
   // The start prompt, printed straight into the status bar at the left of the round field.
   virtual void PrintStartPrompt(const std::string& /*text*/) {}
   virtual void EraseStartPrompt() {}
   // Puts the pointer on a status-bar button (1..5).
   virtual void MoveCursorToStatusButton(int /*button*/) {}
   // ---- the end of the program ----
-  // Writes the player's scoreboard file and the game in progress.
-  virtual void SavePlayerScoreboard() {}
   // Sends "Close" to the MIDI player.
   virtual void CloseMusicDevice() {}
-  virtual void UnloadPreferencesWindow() {}
-  // Deletes the temporary games file when it exists.
-  virtual void DeleteTemporaryGamesFile() {}
-  // Unloads the message-box window and the Scoreboard window.
-  virtual void UnloadDialogWindows() {}
-  // Drops pending speech (nothing when speech is not available).
-  virtual void PurgeSpeech() {}
-  // Writes a value into the settings store when it differs from the default given.
-  virtual void SaveSettingIfChanged(const std::string& /*section*/, const std::string& /*key*/,
-                                    const std::string& /*value*/, const std::string& /*defaultValue*/) {}
-  // Ends the program at once; in the running program this never returns.
-  virtual void EndProgram() {}
   // ---- scoring ----
   // The round-result window, shown modally with these texts; it speaks Game::PendingSpeech
   // when it opens and returns when its button is pressed.

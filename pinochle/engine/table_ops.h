@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/table_ops.h"
+
 namespace pinochle {
 
 // Raster operations the engine passes to the stock drawing.
@@ -46,9 +48,9 @@ struct WizardTexts {
   bool operator==(const WizardTexts&) const = default;
 };
 
-class TableOps {
+// The engine's own requests beside the shared ones of framework::TableOps.
+class TableOps : public framework::TableOps {
  public:
-  virtual ~TableOps() = default;
 
   // ---- hands ----
   virtual void LayoutPlayerHand(int /*mode*/, bool /*centre*/) {}
@@ -98,22 +100,11 @@ class TableOps {
   virtual void HideFloatCard() {}
   virtual void ReplaceFloatCardOverHand() {}
   // ---- status bar ----
-  virtual void SetStatusMessage(const std::string& /*text*/) {}
-  virtual void DrawStatusField(int /*field*/) {}
-  virtual void BlankStatusCounters() {}
   virtual void RedrawTurnField() {}
   virtual void RedrawStatusBar() {}
   // ---- messages ----
-  // The program's own message box (icon 1..5, up to four captions, default 1..4, title):
-  // returns the button pressed; it speaks Game::PendingSpeech when it opens.
-  virtual int ShowMessageDialog(const std::string& /*text*/, int /*icon*/, const std::string& /*b1*/,
-                                const std::string& /*b2*/, const std::string& /*b3*/, const std::string& /*b4*/,
-                                int defaultButton, const std::string& /*title*/) {
-    return defaultButton;
-  }
   // The platform's plain box (an internal failure).
   virtual void ShowPlainMessage(const std::string& /*text*/) {}
-  virtual void ShowActionMessage(int /*code*/) {}
   // ---- windows ----
   virtual void ShowEndRound(const EndRoundTexts& /*texts*/) {}
   // The cut for the deal: returns the side that starts (10 or 5).
@@ -124,42 +115,14 @@ class TableOps {
   virtual void DrawScoresheet(const std::vector<ScoresheetRow>& /*rows*/) {}
   virtual void ClearScoresheetPanel() {}
   virtual void DrawRulesPanel(const std::string& /*title*/, const std::vector<std::string>& /*lines*/) {}
-  virtual void ShowPlayerBanner() {}
-  virtual void ShowTableForCut() {}
   // ---- menus ----
-  virtual void EnableMenuItem(const std::string& /*name*/, bool /*on*/) {}
-  virtual void EnableMainMenus(bool /*on*/) {}
   virtual void Beep() {}
-  // ---- pointer ----
-  virtual void SetMousePointer(int /*kind*/) {}
-  virtual void MoveCursorToStock() {}
-  virtual void MoveCursorToHandCard(int /*slot*/) {}
-  virtual void MoveCursorToStartButton() {}
   // ---- sound and speech ----
-  virtual void WaitForSound() {}
   virtual void PlaySoundFile(const std::string& /*path*/) {}
-  virtual void Say(const std::string& /*text*/) {}
-  virtual void RingBell() {}
-  // ---- time and events ----
-  virtual void Pause(int /*ms*/) {}
-  virtual void DoEvents() {}
-  // Whether the AutoPlayer menu item is still checked (the stop poll).
-  virtual bool IsAutoPlayChecked() { return true; }
   // ---- records ----
   // A finished game goes to the temporary games file (skill, day, totals).
   virtual void RecordCompletedGame(int /*gameNumber*/, int /*playerTotal*/, int /*opponentTotal*/) {}
   virtual void EmptyTemporaryGamesFile() {}
-  // ---- the end of the program ----
-  virtual void SavePlayerScoreboard() {}
-  virtual void StopMusic() {}
-  virtual void UnloadPreferencesWindow() {}
-  virtual void DeleteTemporaryGamesFile() {}
-  virtual void UnloadDialogWindows() {}
-  virtual void PurgeSpeech() {}
-  virtual void SaveSettingIfChanged(const std::string& /*section*/, const std::string& /*key*/,
-                                    const std::string& /*value*/, const std::string& /*defaultValue*/) {}
-  // Ends the program at once; in the running program this never returns.
-  virtual void EndProgram() {}
 };
 
 class SilentTableOps final : public TableOps {};
