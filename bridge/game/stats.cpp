@@ -320,8 +320,9 @@ long RunStatistics(Game& g, Statistics& stats, long deals, StatsRunHooks* hooks)
   stats.LastThousand = 0;
   long counted = 0;
   int failures = 0;
+  bool stopped = false;
   for (stats.Counter = 1; stats.Counter <= deals;) {
-    if (hooks->StopRequested()) break;
+    if ((stopped = hooks->StopRequested())) break;
     bool passedOut = false;
     try {
       g.BiddingInProgress = true;
@@ -329,13 +330,13 @@ long RunStatistics(Game& g, Statistics& stats, long deals, StatsRunHooks* hooks)
       hooks->Dealt(g);
       RunAuction(g);
       g.BiddingInProgress = false;
-      if (hooks->StopRequested()) break;
+      if ((stopped = hooks->StopRequested())) break;
       hooks->Bid(g);
       passedOut = !HasContract(g);
       if (!passedOut) {
         g.PlayInProgress = true;
         DoneBidding(g);
-        if (hooks->StopRequested()) break;
+        if ((stopped = hooks->StopRequested())) break;
         if (g.RestartRequest != 0) throw std::runtime_error("the hand was abandoned");
         stats.ScoreHand(g, hooks);
       }
@@ -357,6 +358,8 @@ long RunStatistics(Game& g, Statistics& stats, long deals, StatsRunHooks* hooks)
     ++stats.Counter;
   }
   stats.WriteStatsSummary();
+  // A stop may have come as a request to leave the running hand: it is dropped here.
+  if (stopped) g.RestartRequest = 0;
   g.BiddingInProgress = false;
   g.PlayInProgress = false;
   g.HumanSeat = South;

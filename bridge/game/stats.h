@@ -75,6 +75,11 @@ class StatsBoxes {
   const StatsBox& GamesBelowSlamPerThousand() const { return D(6, StatsType::Minor, 1); }
   const StatsBox& SlamsPerThousand() const { return D(7, StatsType::Major, 1); }
 
+  // Every box of the window once, by its name and index ("TextU2Nt", 3; "TextU2", 0;
+  // "TextOffWon", -1 for a box without an index); the shared cells under their grid names.
+  template <typename Fn>
+  void ForEachBox(Fn fn) const;
+
   // Which side's label is white: 0 neither yet, 1 LabelOff (the declaring side won the last
   // deal), 2 LabelDef.
   int LastWinner = 0;
@@ -90,6 +95,33 @@ class StatsBoxes {
   std::array<std::array<StatsBox, 8>, 3> def_{};
   std::array<std::array<StatsBox, 8>, 3> dblOff_{}, dblDef_{};
 };
+
+template <typename Fn>
+void StatsBoxes::ForEachBox(Fn fn) const {
+  static const char* const types[] = {"Nt", "Major", "Minor"};
+  static const char* const shortTypes[] = {"Nt", "Maj", "Min"};
+  const StatsType all[] = {StatsType::Nt, StatsType::Major, StatsType::Minor};
+  fn("TextOffWon", -1, TextOffWon);
+  fn("TextDefWon", -1, TextDefWon);
+  fn("TextDblOff", -1, TextDblOff);
+  fn("TextDblDef", -1, TextDblDef);
+  for (int t = 0; t < 3; ++t) {
+    const std::string type = types[t];
+    for (int i = 1; i <= 14; ++i) fn("TextOff" + type, i, Off(all[t], i));
+    for (int level = 1; level <= 7; ++level) fn("TextDef" + type, level, Def(all[t], level));
+    for (int k = 0; k <= 6; ++k)
+      for (int level = 1; level <= 7 - k; ++level) fn("TextU" + std::to_string(k) + type, level, U(k, all[t], level));
+    for (int k = 1; k <= 7; ++k)
+      for (int level = 1; level <= 7; ++level) fn("TextD" + std::to_string(k) + type, level, D(k, all[t], level));
+    for (int level = 1; level <= 7; ++level) {
+      const std::string name = std::string("TextDbl") + shortTypes[t];
+      if (const StatsBox* box = DblOff(all[t], level)) fn(name + "Off", level, *box);
+      if (const StatsBox* box = DblDef(all[t], level)) fn(name + "Def", level, *box);
+    }
+  }
+  for (int k = 0; k <= 6; ++k) fn("TextU" + std::to_string(k), 0, UAll(k));
+  for (int k = 1; k <= 7; ++k) fn("TextD" + std::to_string(k), 0, DAll(k));
+}
 
 // m / (m + d) x 1000 as a whole number, halves to even.
 long PerThousand(long made, long defeated);

@@ -19,6 +19,7 @@
 #include "bridge/game/game.h"
 #include "bridge/game/selfplay.h"
 #include "bridge/game/stats.h"
+#include "bridge/game/table_ops.h"
 #include "platform/runtime/clock.h"
 #include "platform/runtime/paths.h"
 #include "platform/runtime/record_file.h"
@@ -155,6 +156,29 @@ TEST(StatsBoxes, SummaryAndGameNumberCellsShareTheLevelOneBoxes) {
   EXPECT_EQ(st.boxes.GamesPerThousand().value, 500);
   EXPECT_EQ(st.boxes.GamesBelowSlamPerThousand().value, 1000);
   EXPECT_EQ(st.boxes.D(7, Major, 1).Text(), " 0");
+}
+
+TEST(StatsBoxes, EveryBoxOnceByItsName) {
+  Statistics st("");
+  st.ScoreHand(*Played(BidCode(NoTrump, 1), 1));
+  std::set<std::string> names;
+  std::set<const StatsBox*> boxes;
+  std::map<std::string, std::string> texts;
+  st.boxes.ForEachBox([&](const std::string& name, int index, const StatsBox& box) {
+    const std::string key = name + "(" + std::to_string(index) + ")";
+    EXPECT_TRUE(names.insert(key).second) << key;
+    EXPECT_TRUE(boxes.insert(&box).second) << key;
+    texts[key] = box.Text();
+  });
+  // 4 totals; per type 14 made, 7 defeated, 28 made with overtricks, 49 defeated, 5 + 4 + 3
+  // doubled of each side; 14 of all types.
+  EXPECT_EQ(names.size(), 4u + 14 * 3 + 7 * 3 + 28 * 3 + 49 * 3 + 2 * (5 + 4 + 3) + 14);
+  EXPECT_EQ(texts["TextD6Nt(1)"], " 346");
+  EXPECT_EQ(texts["TextD6Major(1)"], " 12");
+  EXPECT_EQ(texts["TextOffWon(-1)"], "");
+  EXPECT_EQ(texts["TextD6(0)"], " 1");
+  EXPECT_TRUE(texts.contains("TextDblMinOff(5)") && texts.contains("TextDblNtDef(3)"));
+  EXPECT_FALSE(texts.contains("TextU6Nt(2)") || texts.contains("TextDblMajOff(3)"));
 }
 
 TEST(StatsBoxes, PerLevelRateIsWrittenOnceTheLevelHasADefeat) {
@@ -428,6 +452,46 @@ TEST(StatsRun, TheFirstDealerIsTheSeatAfterSouthAndTheBoundHolds) {
   EXPECT_EQ(dealers, (std::vector<int>{East, North, West, South, East, North}));
   EXPECT_EQ(st.Counter, 7);
   EXPECT_FALSE(run.game->SameDealer);
+}
+
+// Stops the run from inside the auction of its third deal, as unchecking Test does.
+class StopInAuction final : public StatsRunHooks {
+ public:
+  bool StopRequested() override { return stop; }
+  void Finished(Game&, long, bool) override { ++finished; }
+  bool stop = false;
+  int finished = 0;
+};
+
+class StoppingTable final : public TableOps {
+ public:
+  StoppingTable(Game& g, StopInAuction& hooks) : g_(g), hooks_(hooks) {}
+  void WaitForEvents(int) override {}
+  void CallFormed(int, int) override {
+    if (hooks_.finished == 2 && !hooks_.stop) {
+      hooks_.stop = true;
+      g_.RestartRequest = RestartNewDeal;
+    }
+  }
+
+ private:
+  Game& g_;
+  StopInAuction& hooks_;
+};
+
+TEST(StatsRun, StoppedInsideADealDropsItAndClearsTheRequest) {
+  TempFolder dir;
+  RunGame run(21);
+  StopInAuction hooks;
+  StoppingTable table(*run.game, hooks);
+  run.game->ops = &table;
+  Statistics st(dir.Path());
+  EXPECT_EQ(RunStatistics(*run.game, st, 100, &hooks), 2);
+  EXPECT_EQ(st.Counter, 3);
+  EXPECT_EQ(run.game->RestartRequest, 0);
+  EXPECT_EQ(run.game->HumanSeat, South);
+  EXPECT_LE(st.boxes.TextOffWon.value + st.boxes.TextDefWon.value, 2);
+  EXPECT_EQ(ReadAll(dir.File("statfinal.txt")).rfind(" 2 \r\n", 0), 0u);
 }
 
 // A whole seeded run: every log line in its form, the deterministic logs holding exactly the deals
