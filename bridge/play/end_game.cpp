@@ -154,6 +154,7 @@ void EndGameCountWinners(Game& g) {
     if (CountSuit(g, s, trumps) > spare) g.LeaderWinners += CountSuit(g, s, trumps);
   } else {
     const bool trumpLosers = TopRank(g, s, trumps) <= trumpOut && TopRank(g, p, trumps) <= trumpOut;
+    if (trumpLosers) g.PartnerLoserSuit(trumps) = true;
     if (!trumpLosers && TopRank(g, p, trumps) > trumpOut && spare > 0) {
       ++g.PartnerWinners;
       --spare;
