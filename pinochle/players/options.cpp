@@ -321,6 +321,42 @@ bool CheckPreviousExit(const std::function<bool(const SafeModeQuestion&)>& askSa
   return safeMode;
 }
 
+void ApplyOptionsToEngine(const PinochleOptions& o, Preferences& p) {
+  struct Flag {
+    int Box;
+    bool Preferences::*Field;
+  };
+  static const Flag flags[] = {
+      {6, &Preferences::PrefSpeakToMe},        {7, &Preferences::PrefNewGameDealCut},
+      {8, &Preferences::PrefQuickDeal},        {10, &Preferences::PrefNoStatus},
+      {11, &Preferences::PrefNoStartReminder}, {15, &Preferences::PrefAutoMouse},
+      {16, &Preferences::PrefAutoDialog},      {18, &Preferences::PrefShowEndTricks},
+      {20, &Preferences::PrefNoAnimation},     {21, &Preferences::PrefConfirmPlay},
+      {22, &Preferences::PrefCheckMeldablePlay}, {23, &Preferences::PrefNoPlayerSort},
+      {24, &Preferences::PrefDeal16},          {25, &Preferences::PrefSortBySuit},
+      {27, &Preferences::PrefQuickDisplay},    {BoxNoPlayHilite, &Preferences::PrefNoPlayHilite},
+      {29, &Preferences::PrefNoStockHilite},   {30, &Preferences::PrefShowOpponent},
+      {31, &Preferences::PrefNoRulesPanel},    {34, &Preferences::PrefStock64},
+      {36, &Preferences::PrefAllTricks},       {37, &Preferences::PrefScoreByRound},
+      {38, &Preferences::PrefScoreBase5},      {39, &Preferences::PrefRedPinochle},
+      {40, &Preferences::PrefMustOverPlay},    {41, &Preferences::PrefDixAlone},
+      {42, &Preferences::PrefRoundhouse},      {43, &Preferences::PrefAutoKnock},
+      {44, &Preferences::PrefLastTrick},       {45, &Preferences::PrefRoundhouseBonus},
+      {46, &Preferences::PrefDixDealt},        {47, &Preferences::PrefDisplayMeldablePoints},
+      {49, &Preferences::PrefStatusScores},    {52, &Preferences::PrefQuietDeal},
+  };
+  for (const Flag& f : flags) p.*(f.Field) = o.Box[static_cast<std::size_t>(f.Box)];
+  p.PrefOpponentSkill = o.OpponentSkill;
+  p.PrefSoundExit = o.Files[SoundExit];
+  p.PrefSoundShuffle = o.Files[SoundShuffle];
+  p.PrefSoundCardPlace = o.Files[SoundCardPlace];
+  p.PrefSoundKnock = o.Files[SoundKnock];
+  p.PrefSoundRoundWin = o.Files[SoundRoundWin];
+  p.PrefSoundRoundLose = o.Files[SoundRoundLose];
+  p.PrefSoundGameWin = o.Files[SoundGameWin];
+  p.PrefSoundGameLose = o.Files[SoundGameLose];
+}
+
 // ---- rules ----
 
 void EnforceOptionRules(OptionDialogState& s, int box) {

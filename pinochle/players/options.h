@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "pinochle/engine/game.h"
+
 namespace pinochle {
 
 constexpr const char* SettingsApp = "Pinochle";
@@ -119,6 +121,10 @@ struct SafeModeQuestion {
   std::string Text;
 };
 bool CheckPreviousExit(const std::function<bool(const SafeModeQuestion&)>& askSafeMode);
+
+// The values the engine reads, from the options: the boxes of its rules, deal, play and display
+// flags, the opponent's skill and the sound files it plays.
+void ApplyOptionsToEngine(const PinochleOptions& options, Preferences& engine);
 
 // ---- the rules between the boxes ----
 struct OptionDialogState {
