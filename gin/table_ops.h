@@ -38,7 +38,7 @@ struct RoundScoreLabels {
 };
 
 // The engine's own requests beside the shared ones of framework::TableOps.
-class TableOps : public framework::TableOps {
+class TableOps : public virtual framework::TableOps {
  public:
 
   // ---- player's hand ----

@@ -97,7 +97,6 @@ void GinTable::ShowBusyPointer(bool busy) {
   SetMousePointer(busy ? 11 : 0);
 }
 
-void GinTable::MovePointerToClient(int x, int y) { MovePointerTo(Form->mapToGlobal(QPoint(x, y))); }
 
 namespace {
 bool MayMovePointer(const gin::Game& game) {

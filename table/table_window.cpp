@@ -50,7 +50,7 @@ constexpr QRgb StatusBarGrey = 0xC0C0C0;
 constexpr QRgb ScoresheetGrey = 0xC0C0C0;
 }  // namespace
 
-GinTable::GinTable(gin::Game& game, QWidget* parent) : QMainWindow(parent), game_(game) {
+GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(parent), game_(game) {
   setWindowTitle(Title);
   media = std::make_unique<Media>(this);
   connect(media->MusicTimer, &QTimer::timeout, this, [this] { MusicTimerTick(*this); });
@@ -100,16 +100,7 @@ GinTable::~GinTable() = default;
 
 QRgb GinTable::TableColour() const { return FromStoredColour(game_.PrefMainTableColor); }
 QRgb GinTable::MatColour() const { return FromStoredColour(game_.PrefMatColor); }
-bool GinTable::OnMat(const PictureArea* area) const {
-  return area == Table || area == DiscardArea || area == MeldArea;
-}
-
-std::string GinTable::ResolvePicturePath(const std::string& stored) {
-  if (stored.empty()) return {};
-  if (stored.front() == '\\' || stored.find('/') == std::string::npos)
-    return platform::ConvertPath(platform::ProgramFolder(), stored);
-  return stored;
-}
+bool GinTable::OnMat(const PictureArea* area) const { return TableWindow::OnMat(area) || area == MeldArea; }
 
 // ---- screen and window sizes ----
 
@@ -638,33 +629,6 @@ void GinTable::TileMatOnTable(int x, int y, int width, int height) {
   TilePictureInto(Table, x, y, width, height, picTablecloth);
 }
 
-void GinTable::TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source) {
-  if (source.isNull() || width <= 0 || height <= 0) return;
-  // The pattern runs on across the controls: the window's own areas count from its corner,
-  // the areas on the mat from the mat's.
-  const bool onMat = OnMat(target);
-  const int originX = onMat ? Table->x() : 0, originY = onMat ? Table->y() : 0;
-  const int targetLeft = target == Form ? 0 : target->x();
-  const int targetTop = target == Form ? 0 : target->y();
-  const int sw = source.width(), sh = source.height();
-  if (target == Form && Form->Image().size() != Form->size())
-    Form->SetAreaGeometry(Form->x(), Form->y(), Form->width(), Form->height());
-  QImage& image = target->Image();
-  int sy = gin::TileSourceOffset(y, targetTop, originY, sh);
-  for (int ty = y; ty < y + height;) {
-    const int rowHeight = std::min(sh - sy, y + height - ty);
-    int sx = gin::TileSourceOffset(x, targetLeft, originX, sw);
-    for (int tx = x; tx < x + width;) {
-      const int tileWidth = std::min(sw - sx, x + width - tx);
-      BitBlt(image, tx, ty, tileWidth, rowHeight, source, sx, sy, RasterOp::Copy);
-      tx += tileWidth;
-      sx = 0;
-    }
-    ty += rowHeight;
-    sy = 0;
-  }
-}
-
 void GinTable::ClearDeckBox() {
   const QRect box = DeckBox->geometry();
   if (Table->isVisible() && Table->geometry().contains(box)) {
@@ -888,14 +852,6 @@ void GinTable::RingBell() {
   if (!game_.PrefNoBell) Beep();
 }
 
-// The platform's own beep for a busy press or command: the no-bell preference silences only
-// the bell above, not this.
-void GinTable::Beep() { QApplication::beep(); }
-
-void GinTable::ShowPlatformMessage(const std::string& text, const std::string& caption) {
-  QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));
-}
-
 void GinTable::ShowRoundScore(const gin::RoundScoreLabels& labels) {
   RoundScoreWindow box(this);
   box.setFont(MakeFont(game_.StatusFontName, game_.StatusFontSize));
@@ -976,14 +932,6 @@ void GinTable::EndProgram() {
   std::_Exit(0);
 }
 
-void GinTable::Pause(int ms) {
-  if (InstantPauses) {
-    platform::forms::DoEvents();
-    return;
-  }
-  platform::forms::Pause(ms, [this] { return gin::AutoPlayStopRequested(game_); });
-}
-
-void GinTable::DoEvents() { platform::forms::DoEvents(); }
+bool GinTable::AutoPlayStopRequested() const { return gin::AutoPlayStopRequested(game_); }
 
 }  // namespace table

@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/table_window.h"
 #include "gin/game.h"
 #include "gin/table_ops.h"
 #include "platform/forms/picture_area.h"
@@ -32,7 +33,7 @@ namespace table {
 using platform::forms::PictureArea;
 class Media;
 
-class GinTable : public QMainWindow, public gin::TableOps {
+class GinTable : public framework::TableWindow, public gin::TableOps {
  public:
   explicit GinTable(gin::Game& game, QWidget* parent = nullptr);
   ~GinTable() override;
@@ -41,23 +42,8 @@ class GinTable : public QMainWindow, public gin::TableOps {
   // The media devices and what the media routines remember (never null).
   std::unique_ptr<Media> media;
 
-  // ---- the controls ----
-  PictureArea* Form;  // the client area itself (its background)
-  PictureArea* Table;
-  PictureArea* DeckBox;
-  PictureArea* DiscardArea;
+  // ---- the controls (the shared ones are the base window's) ----
   PictureArea* MeldArea;
-  PictureArea* PlayerArea;
-  PictureArea* OpponentArea;
-  PictureArea* picStatusBar;
-  PictureArea* picScoresheet;
-  PictureArea* picRules;
-  std::array<PictureArea*, 2> picBanner{};
-  PictureArea* picFloatCard;
-  PictureArea* picTip;
-  QImage CardImages;     // the card-image sheet
-  QImage picBackground;  // the table-effect picture
-  QImage picTablecloth;  // the mat-effect picture
 
   // ---- screen and window sizes ----
   // Reads the screen's metrics into the game state (frame, caption, menu, work area, twips).
@@ -105,7 +91,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void RepaintMainBackground();
   void TileBackgroundOnMain(int x, int y, int width, int height);
   void TileMatOnTable(int x, int y, int width, int height);
-  void TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source);
   void ClearDeckBox();
   void ClearMeldArea(bool refresh);
   void ClearDiscardArea(bool refresh);
@@ -165,8 +150,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void CloseIntroWindow() override;
   void ShowActionMessage(int code) override;
   void RingBell() override;
-  void Pause(int ms) override;
-  void DoEvents() override;
   bool IsAutoPlayChecked() override { return autoPlayChecked_; }
   void EnablePlayerArea(bool on) override;
   void EnableDiscardArea(bool on) override;
@@ -197,10 +180,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   bool AssistWindowOpen = false;
   // A box of the program is opening over the table (a gesture in progress loses its release).
   virtual void BoxOpened() {}
-  // The platform's own plain message box (used before the table exists).
-  virtual void ShowPlatformMessage(const std::string& text, const std::string& caption);
-  // The platform beep (a refused press or command); the bell is RingBell.
-  virtual void Beep();
 
   // ---- the status bar ----
   StatusBarGeometry StatusBar;
@@ -240,7 +219,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   // ---- the floating card and card motion ----
   // Timings of the motion (a glide waits one frame between its steps); tests set them to 0.
   int GlideFrameMs = 10;
-  bool InstantPauses = false;  // pauses only let events run (tests)
   void MoveFloatCard(int x, int y) override;
   void GlideFloatCard(int x, int y) override;
   void GlideStock(int x, int y) override;
@@ -300,8 +278,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   void MoveCursorToStartButton() override;
   void MoveCursorToStatusButton(int button) override;
   void ReturnCursorToPlay() override;
-  // Moves the pointer to a point of the client area (when the display lets a program do so).
-  void MovePointerToClient(int x, int y);
 
   // ---- routines the records and the preferences fill in later ----
   // Writes the window size to the player's settings (mode -999: always).
@@ -315,9 +291,9 @@ class GinTable : public QMainWindow, public gin::TableOps {
   // The 3-D frame of a box: raised or sunken edges, or a black outline without 3-D.
   virtual void DrawBevel(PictureArea* box, bool sunken, bool clear);
 
-  // The pictures of a file name the way the preferences store it ("\Effects\GrnCloth.wmf" is
-  // below the program folder; anything else is a path of its own).
-  static std::string ResolvePicturePath(const std::string& stored);
+  // The meld area lies on the mat too; a pause ends when the AutoPlayer is asked to stop.
+  bool OnMat(const PictureArea* area) const override;
+  bool AutoPlayStopRequested() const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -346,7 +322,6 @@ class GinTable : public QMainWindow, public gin::TableOps {
   QRgb CornerColours[3][4]{};
   QRgb PaintedCornerColours[3][4]{};
   bool cornersPainted_ = false;
-  bool OnMat(const PictureArea* area) const;
   int CurrentWindowState() const;
   void UpdateOuterSizeFromClient();
 

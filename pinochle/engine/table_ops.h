@@ -49,7 +49,7 @@ struct WizardTexts {
 };
 
 // The engine's own requests beside the shared ones of framework::TableOps.
-class TableOps : public framework::TableOps {
+class TableOps : public virtual framework::TableOps {
  public:
 
   // ---- hands ----
