@@ -29,6 +29,8 @@ AreaRect StockBoxRaised(const Game& game) {
 int RaisedStockCardX() { return 2; }
 int RaisedStockCardY(const Game& game) { return Round(game.CardHeight / 3.0); }
 
+bool StockBoxOnMat(const Game& game) { return game.DeckBox.Left >= game.Table.Left; }
+
 AreaRect TrickAreaRect(const Game& game) {
   const AreaRect& mat = game.Table;
   const int height = 2 * game.CardHeight + 2;
@@ -225,6 +227,43 @@ StatusRelease StatusBarReleaseCommand(const Game& game, int field, int mouseButt
 }
 
 bool TurnFieldDrawn(int turnPhase) { return turnPhase != PhaseLoading && turnPhase != PhaseSettingUp; }
+
+bool StatusFieldDrawable(int field, bool drawSuspended, bool layoutInProgress, bool meldField) {
+  if (drawSuspended) return false;
+  if (layoutInProgress && field != FieldErrorYellow) return false;
+  if ((field == FieldMeld || field == FieldMeldUndealt) && !meldField) return false;
+  return true;
+}
+
+std::vector<int> BlankStatusCounterFields(bool meldField) {
+  std::vector<int> fields;
+  if (meldField) fields.push_back(FieldMeldUndealt);
+  fields.push_back(FieldRound);
+  fields.push_back(FieldTurn);
+  return fields;
+}
+
+std::vector<int> RedrawStatusBarFields(bool waitingForStart, bool refusalShown, bool roundRunning) {
+  if (waitingForStart) return {FieldStart};
+  std::vector<int> fields;
+  for (int n = 1; n <= StatusButtonCount; ++n) fields.push_back(n);
+  fields.push_back(refusalShown ? FieldError : FieldMessage);
+  if (roundRunning) fields.push_back(FieldMeld);
+  fields.insert(fields.end(), {FieldRound, FieldGoal, FieldTurn});
+  return fields;
+}
+
+std::vector<int> RedrawStatusButtonFields(int which) {
+  std::vector<int> fields;
+  if (which == 0) fields = {ButtonExplain, ButtonSuggest, ButtonUndo};
+  if (which == 0 || which == 1) fields.push_back(ButtonStagger);
+  if (which == 0 || which == 2) fields.push_back(ButtonSort);
+  if (which == 0 || which == 3) fields.push_back(ButtonColorMelds);
+  if (which == 0) fields.push_back(FieldStock);
+  return fields;
+}
+
+std::vector<int> ClearStatusFieldsFields() { return {FieldMeld, FieldGoal, FieldRound, FieldTurn}; }
 
 IconOffset StatusIconOffset(int button, int size, bool staggered, bool sortBySuit, bool sortLocked, bool colorMelds) {
   const int s = size - 1;

@@ -37,6 +37,10 @@ AreaRect StockBoxRaised(const Game& game);
 // Where in the raised box the stock's back (and the trump alone) lies: (2, CardHeight / 3).
 int RaisedStockCardX();
 int RaisedStockCardY(const Game& game);
+// The stock box stands on the mat (waiting for the Start button, during the trump turn-up)
+// while its left edge is at or right of the mat's: its background then continues the mat's
+// picture from the mat's corner, else the table picture from the window's.
+bool StockBoxOnMat(const Game& game);
 // The trick area on the mat (left and width as at the start of each round).
 AreaRect TrickAreaRect(const Game& game);
 
@@ -152,6 +156,19 @@ StatusRelease StatusBarReleaseCommand(const Game& game, int field, int mouseButt
 
 // The turn field is drawn in every phase but 0 (loading) and 1 (setting up).
 bool TurnFieldDrawn(int turnPhase);
+
+// Whether DrawStatusField draws a field now: nothing while drawing is suspended, only the
+// yellow refusal (12) during a layout, and the meld fields (13, 131) only with the meld field.
+bool StatusFieldDrawable(int field, bool drawSuspended, bool layoutInProgress, bool meldField);
+// The fields each redraw draws, in order (the window clears what it says it clears first):
+// the counters' blanks; the whole bar (the Start button while waiting, else the buttons, the
+// message or refusal, the meld field during a round, Round, Goal and Turn); the buttons by
+// which (0 all with the stock field, 1 stagger, 2 sort, 3 meld colouring); the counters right
+// of the buttons.
+std::vector<int> BlankStatusCounterFields(bool meldField);
+std::vector<int> RedrawStatusBarFields(bool waitingForStart, bool refusalShown, bool roundRunning);
+std::vector<int> RedrawStatusButtonFields(int which);
+std::vector<int> ClearStatusFieldsFields();
 
 // The offset of a button's icon in the status-icon cell of the card sheet (s = size - 1).
 struct IconOffset {

@@ -66,6 +66,17 @@ TEST(WindowLayout, SidePanelsAndBanners) {
   EXPECT_EQ(game.Banner[1].Left, 640 - 3 - 68 - 8);
 }
 
+TEST(WindowLayout, StockBoxOnTheMatTakesTheMatsTiling) {
+  Game game = LaidOut(640, 480, 72, false);
+  EXPECT_FALSE(StockBoxOnMat(game));
+  game.DeckBox.Left = game.Table.Left;  // the turn-up's corner of the mat
+  EXPECT_TRUE(StockBoxOnMat(game));
+  game.DeckBox.Left = game.Table.Left + (game.Table.Width - game.CardDrawWidth) / 2;  // centred while waiting
+  EXPECT_TRUE(StockBoxOnMat(game));
+  game.DeckBox.Left = game.Table.Left - 1;
+  EXPECT_FALSE(StockBoxOnMat(game));
+}
+
 TEST(WindowLayout, HeadlessStripsAreTheLaidOutOnes) {
   // The engine's hand fit reads the two strips' widths; the headless record must hold what the
   // window lays out at 640 x 480 with the start-up cards, so a headless game and a game in the
@@ -257,6 +268,29 @@ TEST(StatusBar, ReleaseCommands) {
 TEST(StatusBar, TurnFieldSkipsOnlyLoadingAndSettingUp) {
   for (int phase : {PhaseLoading, PhaseSettingUp}) EXPECT_FALSE(TurnFieldDrawn(phase)) << phase;
   for (int phase : {PhaseTakeCard, PhasePlayCard, PhaseOpponent, PhaseAnnouncing, 7}) EXPECT_TRUE(TurnFieldDrawn(phase)) << phase;
+}
+
+TEST(StatusBar, WhichFieldsEachRedrawDraws) {
+  using V = std::vector<int>;
+  EXPECT_EQ(RedrawStatusBarFields(true, false, true), (V{998}));
+  EXPECT_EQ(RedrawStatusBarFields(false, false, true), (V{1, 2, 3, 4, 5, 6, 10, 13, 16, 14, 17}));
+  EXPECT_EQ(RedrawStatusBarFields(false, true, false), (V{1, 2, 3, 4, 5, 6, 11, 16, 14, 17}));
+  EXPECT_EQ(RedrawStatusButtonFields(0), (V{1, 2, 3, 4, 5, 6, 15}));
+  EXPECT_EQ(RedrawStatusButtonFields(1), (V{4}));
+  EXPECT_EQ(RedrawStatusButtonFields(2), (V{5}));
+  EXPECT_EQ(RedrawStatusButtonFields(3), (V{6}));
+  EXPECT_EQ(BlankStatusCounterFields(true), (V{131, 16, 17}));
+  EXPECT_EQ(BlankStatusCounterFields(false), (V{16, 17}));
+  EXPECT_EQ(ClearStatusFieldsFields(), (V{13, 14, 16, 17}));  // no field 18 here
+
+  // The guards of DrawStatusField.
+  EXPECT_TRUE(StatusFieldDrawable(FieldGoal, false, false, false));
+  EXPECT_FALSE(StatusFieldDrawable(FieldErrorYellow, true, false, true));
+  EXPECT_FALSE(StatusFieldDrawable(FieldGoal, false, true, true));
+  EXPECT_TRUE(StatusFieldDrawable(FieldErrorYellow, false, true, true));
+  EXPECT_FALSE(StatusFieldDrawable(FieldMeld, false, false, false));
+  EXPECT_FALSE(StatusFieldDrawable(FieldMeldUndealt, false, false, false));
+  EXPECT_TRUE(StatusFieldDrawable(FieldMeld, false, false, true));
 }
 
 TEST(StatusBar, IconsAndTipsFollowTheState) {
