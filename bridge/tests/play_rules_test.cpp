@@ -185,6 +185,15 @@ TEST(CountLosers, ByTopCardsRoundsToDrawAndSpareTrumps) {
         {2, 0, 0, "four less the A-K-Q is one loser, ruffed by one of South's three spare trumps"},
         {4, 1, 3, "no ace: five less the K-Q and one more is four; with South's one loser and two spare "
                   "trumps left it becomes 1 + (4 - 2)"}}},
+      // Four hearts with every trump in North's and East's hands: East, on lead, has seen them
+      // all, so the trumps count as drawn and North's seven are all spare.
+      //   North  AKQJT9 AKQJT98 - -   (the 9S is on the trick)
+      //   South  32 - QJT98 QJT987
+      {"S:32.-.QJT98.QJT987 654.-.65432.65432 AKQJT9.AKQJT98.-.- 87.765432.AK7.AK", {"1H", "P", "4H", "P", "P", "P"},
+       "8S 9S 4S",
+       {{1, 0, 0, "three losers (no top card), ruffed: four of North's seven spare trumps left"},
+        {2, 0, 0, "three more, ruffed: with three rounds still to draw only four would be spare, and two losers left"},
+        {4, 0, 0, "the five cards above out outnumber the two rounds the defenders can follow to"}}},
   };
   for (const Case& c : cases) {
     PlayPosition pos;
