@@ -16,8 +16,10 @@
 #include "bridge/game/human_actions.h"
 #include "bridge/game/hand_cycle.h"
 #include "bridge/game/settings.h"
+#include "bridge/game/stats.h"
 #include "bridge/game/table_layout.h"
 #include "bridge/play/cards.h"
+#include "bridge/ui/form_stats.h"
 #include "bridge/ui/form_the_hands.h"
 #include "bridge/ui/help_texts.h"
 #include "bridge/ui/option_dialogs.h"
@@ -117,6 +119,7 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
   table_->onRewind = [this] { Handle([&] { ComRewindClick(g_); }); };
   table_->onEnterDuringPlay = [this] { Handle([&] { EnterKeyDuringPlay(g_); }); };
   table_->onCardClick = [this](int i) {
+    if (testRunning_) return;
     if (i == 0 && !g_.ChangeCardBack) {
       // The deck: the Continue window goes, the deck hides, and a hand starts.
       continue_->hide();
@@ -170,8 +173,17 @@ void MDIKELV::BuildMenus() {
   auto mark = [](bool& option) { return [&option](bool checked) { option = checked; }; };
 
   QMenu* file = submenu("MenuFile", "&File");
-  AddItem(file, "MenuTest", "Test", true)->setVisible(false);
-  AddItem(file, "MenuStats", "Stats", true)->setVisible(false);
+  AddItem(file, "MenuTest", "Test", true, [this](bool checked) { MenuTest_Click(checked); })->setVisible(false);
+  AddItem(file, "MenuStats", "Stats", true, [this](bool checked) {
+    EnsureStats();
+    ShowChild(statsWindow_, checked);
+    if (checked) {
+      statsWindow_->Mirror();
+      SubWindowOf(table_)->hide();
+    } else {
+      ShowTable();
+    }
+  })->setVisible(false);
   AddItem(file, "MenuDeal", "&Deal", false);
   connect(Menu("MenuDeal"), &QAction::triggered, this, [this] { MenuDeal_Click(); });
   AddItem(file, "MenuExit", "E&xit", false);
@@ -304,6 +316,92 @@ void MDIKELV::BuildMenus() {
   auto* chord = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_H), this);
   chord->setContext(Qt::WindowShortcut);
   connect(chord, &QShortcut::activated, this, [this] { ShowHiddenItems(); });
+}
+
+namespace {
+
+// The window's side of the statistics run, as handlers.
+struct WindowStatsHooks : StatsRunHooks {
+  std::function<bool()> stop;
+  std::function<void()> started, changed;
+  std::function<void(Game&)> dealt, bid;
+  bool StopRequested() override { return stop(); }
+  void RunStarted() override { started(); }
+  void Dealt(Game& g) override { dealt(g); }
+  void Bid(Game& g) override { bid(g); }
+  void BoxesChanged() override { changed(); }
+};
+
+// The run's files lie beside the settings file.
+std::string TestRunFolder(const Game& g) {
+  return g.DataFolder.empty() ? platform::UserDataFolder("TX47K20") : g.DataFolder;
+}
+
+}  // namespace
+
+void MDIKELV::EnsureStats() {
+  if (stats_) return;
+  stats_ = std::make_unique<Statistics>(TestRunFolder(g_));
+  stats_->files.onFailure = [this](const std::string& message) { ShowMessage(message); };
+  statsWindow_ = new FormStats(*stats_);
+  QMdiSubWindow* sub = mdi_->addSubWindow(statsWindow_, Qt::SubWindow);
+  sub->setAttribute(Qt::WA_DeleteOnClose, false);
+  sub->setWindowTitle(statsWindow_->windowTitle());
+  sub->installEventFilter(this);
+  sub->adjustSize();
+  sub->move(TwipsToPx(FormStats::LeftTwips), TwipsToPx(FormStats::TopTwips));
+  sub->hide();
+}
+
+void MDIKELV::MenuTest_Click(bool checked) {
+  if (!checked) {
+    // The run stops at once: every wait ends, and the run's end writes the summary.
+    if (testRunning_)
+      RaiseNewDealRequest(g_, false);
+    else
+      g_.HumanSeat = South;
+    testAfterHand_ = false;
+    return;
+  }
+  if (testRunning_) return;
+  if (g_.HandCycleRunning) {
+    // The hand in progress is abandoned; the run starts once the hand cycle has returned.
+    testAfterHand_ = true;
+    CloseRequested(g_);
+    return;
+  }
+  QTimer::singleShot(0, this, [this] { RunTest(); });
+}
+
+void MDIKELV::RunTest() {
+  if (testRunning_ || g_.HandCycleRunning || g_.Quitting || !Menu("MenuTest")->isChecked()) return;
+  EnsureStats();
+  testRunning_ = true;
+  g_.RestartRequest = 0;
+  WindowStatsHooks hooks;
+  hooks.stop = [this] { return g_.Quitting || !Menu("MenuTest")->isChecked(); };
+  hooks.started = [this] {
+    ShowChild(statsWindow_, false);
+    Menu("MenuStats")->setChecked(false);
+    ShowTable();
+  };
+  hooks.dealt = [this](Game&) { HandDealt(); };
+  hooks.bid = [this](Game&) { EndAuction(); };
+  hooks.changed = [this] {
+    if (statsWindow_->isVisible()) statsWindow_->Mirror();
+  };
+  RunStatistics(g_, *stats_, MaxStatsDeals, &hooks);
+  // However it ended: the human's seat back, Test unchecked, no hand in play.
+  testRunning_ = false;
+  g_.RestartRequest = 0;
+  g_.WaitingForYou = false;
+  g_.HumanSeat = South;
+  g_.PlayInProgress = false;
+  g_.BiddingInProgress = false;
+  Menu("MenuTest")->setChecked(false);
+  statsWindow_->Mirror();
+  table_->ShowDeck(true);
+  if (g_.Quitting) close();
 }
 
 void MDIKELV::ShowHiddenItems() {
@@ -489,7 +587,8 @@ void MDIKELV::Handle(const std::function<void()>& handler) {
 }
 
 void MDIKELV::MenuDeal_Click() {
-  if (g_.Quitting) return;
+  // No hand runs inside the statistics run.
+  if (g_.Quitting || testRunning_ || testAfterHand_) return;
   if (g_.HandCycleRunning) {
     Handle([this] { DealCommand(g_); });
     return;
@@ -498,6 +597,14 @@ void MDIKELV::MenuDeal_Click() {
   QTimer::singleShot(0, this, [this] {
     if (g_.HandCycleRunning || g_.Quitting) return;
     bridge::MenuDeal_Click(g_);
+    if (testAfterHand_) {
+      // The hand was left for the statistics run, not for the end of the program.
+      testAfterHand_ = false;
+      g_.Quitting = false;
+      g_.RestartRequest = 0;
+      RunTest();
+      return;
+    }
     if (g_.Quitting) close();
   });
 }
@@ -505,6 +612,14 @@ void MDIKELV::MenuDeal_Click() {
 void MDIKELV::closeEvent(QCloseEvent* event) {
   // QueryUnload: the program is closing.
   g_.Quitting = true;
+  testAfterHand_ = false;
+  if (testRunning_) {
+    // The run ends at its next check and closes the window then.
+    RaiseNewDealRequest(g_, false);
+    waits_.Wake();
+    event->ignore();
+    return;
+  }
   if (g_.HandCycleRunning) {
     // The hand returns from every wait; the window closes once it has.
     CloseRequested(g_);

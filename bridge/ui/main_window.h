@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 namespace bridge {
 
 struct Game;
+class Statistics;
 
 namespace ui {
 
@@ -34,6 +36,7 @@ class FormCardsPlayed;
 class FormScore;
 class FormWhy;
 class FormContinue;
+class FormStats;
 
 // The local event loops of the running hand. A wait runs until its condition holds; Wake, run
 // after every handler, ends each wait whose condition now holds (an outer one returns as soon as
@@ -118,6 +121,9 @@ class MDIKELV : public QMainWindow, public TableOps {
   FormScore* score() const { return score_; }
   FormWhy* why() const { return why_; }
   FormContinue* continueWindow() const { return continue_; }
+  FormStats* stats() const { return statsWindow_; }
+  bool TestRunning() const { return testRunning_; }
+  const Statistics* statistics() const { return stats_.get(); }
   QMdiSubWindow* SubWindowOf(QWidget* child) const;
   QAction* Menu(const std::string& name) const;
   WaitLoops& waits() { return waits_; }
@@ -156,6 +162,9 @@ class MDIKELV : public QMainWindow, public TableOps {
     dialog.exec();
   }
   void MenuSetBackgroundColor_Click();
+  void MenuTest_Click(bool checked);
+  void RunTest();
+  void EnsureStats();
   void MessageBox(int icon, const QString& title, const std::string& text);
 
   Game& g_;
@@ -174,6 +183,11 @@ class MDIKELV : public QMainWindow, public TableOps {
   bool loaded_ = false;
   bool unloaded_ = false;
   bool resumePrinted_ = false;  // the author's text prints once a run
+  // The statistics run: its counts live from the first Test or Stats to the end of the program.
+  std::unique_ptr<Statistics> stats_;
+  FormStats* statsWindow_ = nullptr;
+  bool testRunning_ = false;
+  bool testAfterHand_ = false;  // Test was checked during a hand: the run follows its end
 };
 
 }  // namespace ui
