@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "pinochle/engine/cards.h"
 #include "platform/runtime/conventions.h"
 
 namespace pinochle {
@@ -96,6 +97,32 @@ void LayoutOpponentArea(Game& game, bool titleBarScores) {
     game.OpponentArea.Left = game.Table.Left + 6;
     game.OpponentArea.Width = game.Table.Width - 12;
   }
+}
+
+// ---- the stock ----
+
+bool TrumpDrawn(const Game& game) { return game.TrickState == StockPhase; }
+
+CardPlace TrumpCardPlace(const Game& game, bool oneCardHigh) {
+  if (game.StockNext < game.DeckCount || oneCardHigh) return {0, 0};
+  return {RaisedStockCardX(), RaisedStockCardY(game)};
+}
+
+StockDrawPlan PlanDrawStock(const Game& game, int mode, bool stockDrawing, bool tableHidden) {
+  StockDrawPlan plan;
+  plan.ResetToHome = mode == StockModeReset || stockDrawing;
+  const bool oneCardHigh = plan.ResetToHome || game.DeckBox.Height == game.CardHeight;
+  const CardPlace place =
+      mode == StockModeReset || oneCardHigh ? CardPlace{0, 0} : CardPlace{RaisedStockCardX(), RaisedStockCardY(game)};
+  plan.BackRop = mode == StockModeWithTrump || mode == StockModeReset ? RopSrcCopy : mode;
+  plan.ShowTableFirst = mode != StockModeReset && tableHidden;
+  plan.ClearFirst = plan.BackRop != RopSrcCopy;
+  plan.DrawTrump = TrumpDrawn(game) && (game.StockNext == game.DeckCount || stockDrawing || mode == StockModeWithTrump);
+  if (plan.DrawTrump) plan.TrumpPlace = TrumpCardPlace(game, oneCardHigh);
+  plan.DrawBack = game.TrickState == PlayOff || (game.StockNext < game.DeckCount && !stockDrawing);
+  if (plan.DrawBack) plan.BackPlace = place;
+  plan.ClearUsedUp = game.StockNext > game.DeckCount && game.TrickState == StockPhase;
+  return plan;
 }
 
 int AutoSelectCardSize(const Game& game) {
@@ -292,13 +319,8 @@ std::string StatusButtonTip(int button, bool staggered, bool sortLocked, bool so
   }
 }
 
-int StockCardsLeft(const Game& game) {
-  if (game.StockNext <= 0) return 0;
-  return std::max(0, game.DeckCount - game.StockNext + 1);
-}
-
 MeldFieldText MeldFieldFor(const Game& game, int meldType, int meldPoints) {
-  if (game.TrickState != StockPhase || StockCardsLeft(game) == 0) return {"Play Off"};
+  if (game.TrickState != StockPhase || CountStockRemaining(game) == 0) return {"Play Off"};
   if (meldType <= 0) return {"No Meld"};
   const bool dix = meldType == MeldDix || meldType == MeldExchangedDix;
   if (game.PlayerMayMeld == -1 || (game.PlayerMayMeld == 1 && dix)) return {"Meld:" + std::to_string(meldPoints), true};
@@ -309,7 +331,7 @@ std::string StatusFieldText(const Game& game, int field) {
   switch (field) {
     case FieldGoal: return "Goal:" + std::to_string(game.Goal);
     case FieldGoalLabel: return "Goal:";
-    case FieldStock: return "Stock:" + std::to_string(StockCardsLeft(game));
+    case FieldStock: return "Stock:" + std::to_string(CountStockRemaining(game));
     case FieldRound: return "Round:" + std::to_string(game.RoundNumber);
     case FieldTurn: return "Turn:" + std::to_string(game.TurnCount);
     case FieldTurnLabel: return "Turn:";

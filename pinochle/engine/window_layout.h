@@ -17,6 +17,13 @@ namespace pinochle {
 
 using framework::AreaRect;
 
+// A point in an area (pixels from its top left).
+struct CardPlace {
+  int X = 0;
+  int Y = 0;
+  bool operator==(const CardPlace&) const = default;
+};
+
 // ---- control layout ----
 // The mat's left edge: the larger of the drawn card width and 71, plus 6.
 int MatLeftFor(int cardDrawWidth);
@@ -44,16 +51,39 @@ bool StockBoxOnMat(const Game& game);
 // The trick area on the mat (left and width as at the start of each round).
 AreaRect TrickAreaRect(const Game& game);
 
+// ---- the stock ----
+// What DrawStock(mode) draws: mode 999 resets the box to one card at its home, 1 draws the
+// trump as well, any other value is the raster operation of the stock's back (SRCCOPY plain,
+// NOTSRCCOPY highlighted). stockDrawing: the opponent is taking the second-to-last card,
+// which travels face up; tableHidden: the mat is not shown yet (the round's first drawing).
+constexpr int StockModeReset = 999;
+constexpr int StockModeWithTrump = 1;
+constexpr int RopSrcCopy = 0x00CC0020;
+constexpr int RopNotSrcCopy = 0x00330008;
+struct StockDrawPlan {
+  bool ResetToHome = false;     // the box becomes StockBoxHome first
+  bool ShowTableFirst = false;  // show the mat with its bevel and the score sheet
+  bool ClearFirst = false;      // a highlighted back clears the box first
+  bool DrawTrump = false;
+  CardPlace TrumpPlace{};
+  bool DrawBack = false;
+  CardPlace BackPlace{};
+  int BackRop = RopSrcCopy;
+  bool ClearUsedUp = false;     // the stock is used up in stock play: the box is cleared
+  bool operator==(const StockDrawPlan&) const = default;
+};
+StockDrawPlan PlanDrawStock(const Game& game, int mode, bool stockDrawing, bool tableHidden);
+// Where the trump is drawn in the box (only in stock play): the top left while other stock
+// cards remain or the box is one card high, else (2, CardHeight / 3), alone in the stock's
+// place. oneCardHigh: the box's shape now.
+bool TrumpDrawn(const Game& game);
+CardPlace TrumpCardPlace(const Game& game, bool oneCardHigh);
+
 // The card width the window's height (WindowHeight) chooses under the resize options: per
 // window, to the largest, or only shrinking; the current width when nothing changes.
 int AutoSelectCardSize(const Game& game);
 
 // ---- the trick area ----
-struct CardPlace {
-  int X = 0;
-  int Y = 0;
-  bool operator==(const CardPlace&) const = default;
-};
 constexpr int TrickOpponentPlace = 1;
 constexpr int TrickPlayerPlace = 2;
 // The trick in progress at the area's right edge: the opponent's card on top, the player's
@@ -183,7 +213,7 @@ std::string StatusButtonTip(int button, bool staggered, bool sortLocked, bool so
 // The meld field's text and background: "Meld:" with the points on the meld flash colour
 // while the player may lay that meld (PlayerMayMeld -1, or 1 and a dix), "Hand:" with the
 // points when the hand holds a meld he may not lay now, "No Meld", and "Play Off" outside
-// stock play or with the stock used up. meldType and meldPoints are the meld check's answer.
+// stock play or with the stock used up (CountStockRemaining). meldType and meldPoints are the meld check's answer.
 struct MeldFieldText {
   std::string Text;
   bool Flash = false;
@@ -192,8 +222,6 @@ struct MeldFieldText {
 MeldFieldText MeldFieldFor(const Game& game, int meldType, int meldPoints);
 // The counter texts: "Goal:1000", "Stock:23", "Round:2", "Turn:7" and the labels alone.
 std::string StatusFieldText(const Game& game, int field);
-// The cards left in the stock (0 before the deal and once it is used up).
-int StockCardsLeft(const Game& game);
 
 // The small trump-suit symbol of the Round field: its source in the card sheet and its place
 // in the bar, roundTextWidth being the width of "Round: " and the round number.

@@ -98,6 +98,43 @@ TEST(WindowLayout, HeadlessStripsAreTheLaidOutOnes) {
   EXPECT_EQ(window.OpponentArea.Width, 640);
 }
 
+TEST(Stock, DrawStockPlans) {
+  const CardPlace corner{0, 0}, raised{2, 32};
+  const struct {
+    const char* what;
+    int mode, stockNext, trickState;
+    bool stockDrawing, tableHidden;
+    StockDrawPlan plan;
+  } cases[] = {
+      {"with the trump", 1, 25, StockPhase, false, false, {false, false, false, true, corner, true, raised, RopSrcCopy, false}},
+      {"highlighted", RopNotSrcCopy, 25, StockPhase, false, false,
+       {false, false, true, false, {}, true, raised, RopNotSrcCopy, false}},
+      {"the trump alone", RopSrcCopy, 48, StockPhase, false, false, {false, false, false, true, raised, false, {}, RopSrcCopy, false}},
+      {"reset between rounds", 999, 0, StockPhase, false, false, {true, false, false, false, {}, true, corner, RopSrcCopy, false}},
+      {"used up", RopSrcCopy, 49, StockPhase, false, false, {false, false, false, false, {}, false, {}, RopSrcCopy, true}},
+      {"gathered tricks", 999, 49, PlayOff, false, false, {true, false, false, false, {}, true, corner, RopSrcCopy, false}},
+      {"penultimate card travelling", RopSrcCopy, 47, StockPhase, true, false,
+       {true, false, false, true, corner, false, {}, RopSrcCopy, false}},
+      {"first drawing of a round", RopSrcCopy, 25, StockPhase, false, true,
+       {false, true, false, false, {}, true, raised, RopSrcCopy, false}},
+      {"reset while hidden", 999, 25, StockPhase, false, true, {true, false, false, false, {}, true, corner, RopSrcCopy, false}},
+  };
+  for (const auto& c : cases) {
+    Game game = LaidOut(640, 480, 72, true);  // the raised box
+    game.DeckCount = 48;
+    game.StockNext = c.stockNext;
+    game.TrickState = c.trickState;
+    EXPECT_EQ(PlanDrawStock(game, c.mode, c.stockDrawing, c.tableHidden), c.plan) << c.what;
+  }
+  // In a one-card box the trump alone lies at the top left.
+  Game game = LaidOut(640, 480, 72, false);
+  game.DeckCount = 48;
+  game.StockNext = 48;
+  EXPECT_EQ(PlanDrawStock(game, RopSrcCopy, false, false).TrumpPlace, corner);
+  game.TrickState = PlayOff;
+  EXPECT_FALSE(PlanDrawStock(game, 1, false, false).DrawTrump);
+}
+
 TEST(WindowLayout, CardSizeFromWindowHeight) {
   const struct {
     bool perWindow, largest;
@@ -355,9 +392,9 @@ TEST(StatusBar, FieldTexts) {
     EXPECT_EQ(MeldFieldFor(game, m.type, m.points), m.text) << m.mayMeld << " " << m.type << " " << m.stockNext;
   }
   game.StockNext = 49;
-  EXPECT_EQ(StockCardsLeft(game), 0);
-  game.StockNext = 0;  // before the deal
-  EXPECT_EQ(StockCardsLeft(game), 0);
+  EXPECT_EQ(StatusFieldText(game, FieldStock), "Stock:0");
+  game.StockNext = 0;  // before the deal the whole deck is stock
+  EXPECT_EQ(StatusFieldText(game, FieldStock), "Stock:48");
 }
 
 TEST(StatusBar, RoundFieldSymbol) {
