@@ -225,7 +225,9 @@ TEST_F(ScoreboardTest, ASaveKilledMidwayLeavesTheOldOrTheNewFileWhole) {
     }
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
-    if (delayUs < 0) EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (delayUs < 0) {
+      EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
     const std::string now = ReadAll(PlayerFile());
     ASSERT_TRUE(now == before || now == after) << now.size() << " bytes";
     ++(now == before ? old : whole);

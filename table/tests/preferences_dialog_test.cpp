@@ -414,7 +414,9 @@ TEST_F(PreferencesDialogTest, EveryOptionAppliedReadsBackAfterARestart) {
   PreferenceModel again;
   FillPreferencesDialog(t.w(), again);
   for (int box = 0; box < OptionBoxes; ++box)
-    if (box != 14) EXPECT_EQ(again.optnum[box].Value, applied[static_cast<std::size_t>(box)]) << "box " << box;
+    if (box != 14) {
+      EXPECT_EQ(again.optnum[box].Value, applied[static_cast<std::size_t>(box)]) << "box " << box;
+    }
 }
 
 TEST_F(PreferencesDialogTest, ApplyTurnsSpeechOnAndOffAloud) {
