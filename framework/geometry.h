@@ -1,6 +1,7 @@
 // The geometry record of the card-table window shared by the rummy-family programs: the
 // screen and frame metrics, the window and card sizes with their flags, the status-bar font,
-// the picture areas both tables have, the stagger offsets and the steps of the two hands.
+// the picture areas both tables have, the stagger offsets and the steps of the two hands, and
+// the display preferences the shared drawing reads (backs, effects, colours, corners, bell).
 // Each program's state object inherits it, so the layout routines and the window read the
 // same names in every program. Qt-free; a headless run keeps the defaults (a 640 x 480 window
 // on a 1024 x 768 screen with 72 x 96 cards). Everything is in pixels unless a name says twips.
@@ -132,6 +133,25 @@ struct TableGeometry {
   int OpponentHandWidth = 71;
   int OpponentCardStep = 18;
   int OpponentGapSlots = 4;
+  // Display preferences the drawing reads (colours are stored as the settings keep them:
+  // red + 256 x green + 65536 x blue).
+  bool PrefTrueCorners = false;
+  int PrefCardPicture = 1;  // 1..6 a standard back, above 6 the custom back
+  std::string PrefCustomCardFile;
+  bool PrefNo3D = false;
+  bool PrefTableEffect = false;
+  bool PrefMatEffect = false;
+  std::string PrefTableEffectFile = "\\Effects\\Mahogany.wmf";
+  std::string PrefMatEffectFile = "\\Effects\\GrnCloth.wmf";
+  bool TableEffectLoaded = false;
+  bool MatEffectLoaded = false;
+  long PrefMainTableColor = 0x808000;  // RGB(0, 128, 128)
+  long PrefMatColor = 0x008080;        // RGB(128, 128, 0)
+  long PrefDialogBackColor = 0xC0C0C0;
+  long PrefErrorBackColor = 0x0000FF;  // RGB(255, 0, 0)
+  long PrefErrorTextColor = 0x000000;
+  long CardHighlightColor = 0x00FF00;  // 0 = plain inverted highlight
+  bool PrefNoBell = false;             // no bell (and no beep)
   // The card-image sheet cell last looked up (column, row).
   int CardCellX = 0;
   int CardCellY = 0;

@@ -313,6 +313,14 @@ int TileSourceOffset(int pos, int targetPos, int origin, int size) {
   return r < 0 ? r + size : r;
 }
 
+// ---- the card-image sheet ----
+
+int BackCellColumn(const TableGeometry& game) {
+  if (game.PrefCardPicture > 6) return CustomBackColumn;
+  // A stored value below 1 is damaged; show the first standard back rather than a joker.
+  return std::max(1, game.PrefCardPicture) + 1;
+}
+
 // ---- hand spacing ----
 
 void InitStaggerOffsets(TableGeometry& game) {

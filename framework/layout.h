@@ -106,6 +106,8 @@ constexpr int StatusIconColumn = 10;
 constexpr int CustomBackColumn = 11;
 constexpr int ScratchColumn = 12;
 constexpr int SpecialRow = 4;
+// The column (row 4) of the chosen back.
+int BackCellColumn(const TableGeometry& game);
 
 // ---- hand spacing ----
 void InitStaggerOffsets(TableGeometry& game);

@@ -339,12 +339,9 @@ struct Game : Preferences, framework::TableGeometry {
   bool LoadingPreferences = false;
   AreaRect MeldArea{75, 197, 0, 119};
   bool ThreeColumnSheet = false;
-  // Display preferences the layout and the drawing read (colours are stored as the settings
-  // keep them: red + 256 x green + 65536 x blue).
-  bool PrefTrueCorners = false;
+  // Display preferences the layout and the drawing read (the backs, effects, colours, corners
+  // and bell the shared drawing reads are the framework record's).
   bool PrefStaggerHand = false;
-  int PrefCardPicture = 1;  // 1..6 a standard back, above 6 the custom back
-  std::string PrefCustomCardFile;
   bool PrefShowOpponent = false;
   bool PrefShowRemaining = false;
   bool PrefShowFinalDiscard = false;
@@ -355,19 +352,6 @@ struct Game : Preferences, framework::TableGeometry {
   bool PrefAutoDialog = false;
   bool PrefTitlebarScores = false;
   bool PrefStatusScores = false;
-  bool PrefNo3D = false;
-  bool PrefTableEffect = false;
-  bool PrefMatEffect = false;
-  std::string PrefTableEffectFile = "\\Effects\\Mahogany.wmf";
-  std::string PrefMatEffectFile = "\\Effects\\GrnCloth.wmf";
-  bool TableEffectLoaded = false;
-  bool MatEffectLoaded = false;
-  long PrefMainTableColor = 0x808000;  // RGB(0, 128, 128)
-  long PrefMatColor = 0x008080;        // RGB(128, 128, 0)
-  long PrefDialogBackColor = 0xC0C0C0;
-  long PrefErrorBackColor = 0x0000FF;  // RGB(255, 0, 0)
-  long PrefErrorTextColor = 0x000000;
-  long CardHighlightColor = 0x00FF00;  // 0 = plain inverted highlight
   // Spacing of the pile and melds.
   int MeldRowDivisor = 6;
   int MeldRowStep = 16;
@@ -463,7 +447,6 @@ struct Game : Preferences, framework::TableGeometry {
   bool PrefDeadwoodCounter = false;    // the status bar's "Dead:" counter
   bool PrefNoTips = false;             // no tips over the status-bar buttons
   bool PrefStandardPointers = false;   // standard pointer shapes instead of the program's own
-  bool PrefNoBell = false;             // no bell (and no beep)
   long PrefKnockFlashColor = 0x00FF00;      // RGB(0, 255, 0)
   long PrefDoubleFlashColor = 0xFFFF00;     // RGB(0, 255, 255)
   long PrefScoresheetBackColor = 0xC0C0C0;

@@ -129,12 +129,6 @@ void GetCardImageCell(Game& game, int card) {
   game.CardCellY = sheetSuit - 1;
 }
 
-int BackCellColumn(const Game& game) {
-  if (game.PrefCardPicture > 6) return CustomBackColumn;
-  // A stored value below 1 is damaged; show the first standard back rather than a joker.
-  return std::max(1, game.PrefCardPicture) + 1;
-}
-
 // ---- hand spacing ----
 
 void InitCardSpacing(Game& game) {

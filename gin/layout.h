@@ -64,6 +64,7 @@ using framework::SheetColumns;
 using framework::SheetRows;
 using framework::SpecialRow;
 using framework::StatusIconColumn;
+using framework::BackCellColumn;
 
 using framework::InitStaggerOffsets;
 
@@ -84,8 +85,6 @@ void LayoutOpponentArea(Game& game);
 // ---- the card-image sheet ----
 // The sheet cell of a card code into CardCellX/CardCellY (column, row).
 void GetCardImageCell(Game& game, int card);
-// The column (row 4) of the chosen back.
-int BackCellColumn(const Game& game);
 
 // ---- hand spacing ----
 void InitCardSpacing(Game& game);

@@ -18,61 +18,12 @@ using namespace platform::forms;
 using platform::CInt;
 
 namespace {
-constexpr int RopTint = 3;  // a colour tint through the scratch cell
 constexpr int ModeBack = 1;
 constexpr int ModeClear = 2;
 }  // namespace
 
-// ---- the copy of a card ----
-
-void GinTable::BlitCard(PictureArea* target, int x, int y, int width, int height, int srcX, int srcY, int rop) {
-  if (!target || CardImages.isNull() || width <= 0 || height <= 0) return;
-  const int cw = game_.CardWidth, ch = game_.CardHeight, cdw = game_.CardDrawWidth;
-  const int scratchX = gin::ScratchColumn * cw, scratchY = gin::SpecialRow * ch;
-  const bool tint = (rop == gin::RopInvertedCopy && game_.CardHighlightColor != 0) || rop == RopTint;
-  RasterOp op = rop == gin::RopInvertedCopy ? RasterOp::NotCopy : RasterOp::Copy;
-  if (tint) {
-    FillRect(CardImages, scratchX, scratchY, cw, ch, FromStoredColour(game_.CardHighlightColor));
-    op = RasterOp::And;
-  }
-  const bool rounded = target != picFloatCard && game_.PrefTrueCorners && width == cdw &&
-                       !(target == MeldArea && !game_.MeldCornersRounded);
-  QImage& image = target->Image();
-  auto strip = [&](int dx, int dy, int w, int h) {
-    if (w <= 0 || h <= 0) return;
-    if (tint) BitBlt(image, x + dx, y + dy, w, h, CardImages, scratchX + dx, scratchY + dy, RasterOp::Copy);
-    BitBlt(image, x + dx, y + dy, w, h, CardImages, srcX + dx, srcY + dy, op);
-  };
-  if (!rounded) {
-    strip(0, 0, width, height);
-    return;
-  }
-  // Three pixels at each corner keep the background; the corner's inner pixel is black.
-  const int bottom = std::min(height, ch - 2);
-  strip(2, 0, cdw - 4, std::min(1, height));
-  strip(1, 1, cdw - 2, std::min(1, height - 1));
-  strip(0, 2, cdw, bottom - 2);
-  const QRgb black = qRgb(0, 0, 0);
-  SetPixel(image, x + 1, y + 1, black);
-  SetPixel(image, x + cdw - 2, y + 1, black);
-  if (height >= ch - 2) {
-    strip(1, ch - 2, cdw - 2, 1);
-    strip(2, ch - 1, cdw - 4, 1);
-    SetPixel(image, x + 1, y + ch - 2, black);
-    SetPixel(image, x + cdw - 2, y + ch - 2, black);
-  }
-}
-
-void GinTable::FillAreaBackground(PictureArea* target, int x, int y, int width, int height, long colour) {
-  if (width <= 0 || height <= 0) return;
-  const bool tableArea = target == DeckBox || target == OpponentArea || target == PlayerArea;
-  if (tableArea && game_.PrefTableEffect && !picBackground.isNull()) {
-    TilePictureInto(target, x, y, width, height, picBackground);
-  } else if (OnMat(target) && game_.PrefMatEffect && !picTablecloth.isNull()) {
-    TilePictureInto(target, x, y, width, height, picTablecloth);
-  } else {
-    FillRect(target->Image(), x, y, width, height, FromStoredColour(colour));
-  }
+bool GinTable::SquareCardCorners(const PictureArea* target) const {
+  return target == MeldArea && !game_.MeldCornersRounded;
 }
 
 void GinTable::PaintStripBackground(PictureArea* strip) {

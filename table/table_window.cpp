@@ -50,7 +50,7 @@ constexpr QRgb StatusBarGrey = 0xC0C0C0;
 constexpr QRgb ScoresheetGrey = 0xC0C0C0;
 }  // namespace
 
-GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(parent), game_(game) {
+GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent), game_(game) {
   setWindowTitle(Title);
   media = std::make_unique<Media>(this);
   connect(media->MusicTimer, &QTimer::timeout, this, [this] { MusicTimerTick(*this); });
@@ -98,8 +98,6 @@ GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(parent), game
 
 GinTable::~GinTable() = default;
 
-QRgb GinTable::TableColour() const { return FromStoredColour(game_.PrefMainTableColor); }
-QRgb GinTable::MatColour() const { return FromStoredColour(game_.PrefMatColor); }
 bool GinTable::OnMat(const PictureArea* area) const { return TableWindow::OnMat(area) || area == MeldArea; }
 
 // ---- screen and window sizes ----
@@ -680,27 +678,6 @@ void GinTable::ClearDiscardArea(bool refresh) {
   if (refresh) DiscardArea->Refresh();
 }
 
-void GinTable::DrawBevel(PictureArea* box, bool sunken, bool clear) {
-  QImage& img = box->Image();
-  const int w = img.width() - 1, h = img.height() - 1;
-  if (clear) box->Cls();
-  if (game_.PrefNo3D) {
-    const QRgb black = qRgb(0, 0, 0);
-    FillRect(img, 0, 0, w + 1, 1, black);
-    FillRect(img, 0, h, w + 1, 1, black);
-    FillRect(img, 0, 0, 1, h + 1, black);
-    FillRect(img, w, 0, 1, h + 1, black);
-  } else {
-    const QRgb light = sunken ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
-    const QRgb dark = sunken ? qRgb(255, 255, 255) : qRgb(96, 96, 96);
-    FillRect(img, 0, 0, w + 1, 1, light);
-    FillRect(img, 0, 0, 1, h + 1, light);
-    FillRect(img, 0, h, w + 1, 1, dark);
-    FillRect(img, w, 0, 1, h + 1, dark);
-  }
-  box->Refresh();
-}
-
 // ---- messages ----
 
 int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::string& button1,
@@ -846,10 +823,6 @@ void GinTable::ShowActionMessage(int code) {
   }
   DrawStatusField(11);
   Say(game_.PendingSpeech);
-}
-
-void GinTable::RingBell() {
-  if (!game_.PrefNoBell) Beep();
 }
 
 void GinTable::ShowRoundScore(const gin::RoundScoreLabels& labels) {

@@ -96,8 +96,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void ClearDiscardArea(bool refresh);
 
   // ---- card drawing ----
-  void BlitCard(PictureArea* target, int x, int y, int width, int height, int srcX, int srcY, int rop);
-  void FillAreaBackground(PictureArea* target, int x, int y, int width, int height, long colour);
   void DrawPlayerCard(int slot, int width, int mode);
   void ClearHandStrip(int x, int width);
   void RefreshPlayerArea();
@@ -149,7 +147,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
                         const std::string& title) override;
   void CloseIntroWindow() override;
   void ShowActionMessage(int code) override;
-  void RingBell() override;
   bool IsAutoPlayChecked() override { return autoPlayChecked_; }
   void EnablePlayerArea(bool on) override;
   void EnableDiscardArea(bool on) override;
@@ -288,12 +285,12 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   virtual void RepostLastStatus() { DrawStatusField(FieldMessage); }
   // The Preferences dialog shows (table/preferences_dialog.cpp).
   virtual bool PreferencesVisible() const;
-  // The 3-D frame of a box: raised or sunken edges, or a black outline without 3-D.
-  virtual void DrawBevel(PictureArea* box, bool sunken, bool clear);
 
   // The meld area lies on the mat too; a pause ends when the AutoPlayer is asked to stop.
   bool OnMat(const PictureArea* area) const override;
   bool AutoPlayStopRequested() const override;
+  // Whole cards in the meld area keep square corners unless its columns ask for rounded ones.
+  bool SquareCardCorners(const PictureArea* target) const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -312,8 +309,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void DrawMeldColumns(int first, int last);
   void PaintStripBackground(PictureArea* strip);
   void DrawOpponentCardAt(int x, int card, int width, int mode);
-  QRgb TableColour() const;
-  QRgb MatColour() const;
   // The controls a point of the client area lies on, for the corner colours.
   QRgb ColourUnder(int x, int y) const;
   void FillBannerBackground(PictureArea* banner);

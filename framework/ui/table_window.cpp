@@ -15,7 +15,7 @@ namespace framework {
 
 using namespace platform::forms;
 
-TableWindow::TableWindow(QWidget* parent) : QMainWindow(parent) {}
+TableWindow::TableWindow(TableGeometry& geometry, QWidget* parent) : QMainWindow(parent), geometry_(geometry) {}
 
 TableWindow::~TableWindow() = default;
 
@@ -53,6 +53,84 @@ void TableWindow::TilePictureInto(PictureArea* target, int x, int y, int width, 
   }
 }
 
+// ---- the copy of a card ----
+
+void TableWindow::BlitCard(PictureArea* target, int x, int y, int width, int height, int srcX, int srcY, int rop) {
+  if (!target || CardImages.isNull() || width <= 0 || height <= 0) return;
+  const int cw = geometry_.CardWidth, ch = geometry_.CardHeight, cdw = geometry_.CardDrawWidth;
+  const int scratchX = ScratchColumn * cw, scratchY = SpecialRow * ch;
+  const bool tint = (rop == RopInvertedCopy && geometry_.CardHighlightColor != 0) || rop == RopTint;
+  RasterOp op = rop == RopInvertedCopy ? RasterOp::NotCopy : RasterOp::Copy;
+  if (tint) {
+    FillRect(CardImages, scratchX, scratchY, cw, ch, FromStoredColour(geometry_.CardHighlightColor));
+    op = RasterOp::And;
+  }
+  const bool rounded = target != picFloatCard && geometry_.PrefTrueCorners && width == cdw &&
+                       !SquareCardCorners(target);
+  QImage& image = target->Image();
+  auto strip = [&](int dx, int dy, int w, int h) {
+    if (w <= 0 || h <= 0) return;
+    if (tint) BitBlt(image, x + dx, y + dy, w, h, CardImages, scratchX + dx, scratchY + dy, RasterOp::Copy);
+    BitBlt(image, x + dx, y + dy, w, h, CardImages, srcX + dx, srcY + dy, op);
+  };
+  if (!rounded) {
+    strip(0, 0, width, height);
+    return;
+  }
+  // Three pixels at each corner keep the background; the corner's inner pixel is black.
+  const int bottom = std::min(height, ch - 2);
+  strip(2, 0, cdw - 4, std::min(1, height));
+  strip(1, 1, cdw - 2, std::min(1, height - 1));
+  strip(0, 2, cdw, bottom - 2);
+  const QRgb black = qRgb(0, 0, 0);
+  SetPixel(image, x + 1, y + 1, black);
+  SetPixel(image, x + cdw - 2, y + 1, black);
+  if (height >= ch - 2) {
+    strip(1, ch - 2, cdw - 2, 1);
+    strip(2, ch - 1, cdw - 4, 1);
+    SetPixel(image, x + 1, y + ch - 2, black);
+    SetPixel(image, x + cdw - 2, y + ch - 2, black);
+  }
+}
+
+void TableWindow::FillAreaBackground(PictureArea* target, int x, int y, int width, int height, long colour) {
+  if (width <= 0 || height <= 0) return;
+  const bool tableArea = target == DeckBox || target == OpponentArea || target == PlayerArea;
+  if (tableArea && geometry_.PrefTableEffect && !picBackground.isNull()) {
+    TilePictureInto(target, x, y, width, height, picBackground);
+  } else if (OnMat(target) && geometry_.PrefMatEffect && !picTablecloth.isNull()) {
+    TilePictureInto(target, x, y, width, height, picTablecloth);
+  } else {
+    FillRect(target->Image(), x, y, width, height, FromStoredColour(colour));
+  }
+}
+
+void TableWindow::DrawBevel(PictureArea* box, bool sunken, bool clear) {
+  QImage& img = box->Image();
+  const int w = img.width() - 1, h = img.height() - 1;
+  if (clear) box->Cls();
+  if (geometry_.PrefNo3D) {
+    const QRgb black = qRgb(0, 0, 0);
+    FillRect(img, 0, 0, w + 1, 1, black);
+    FillRect(img, 0, h, w + 1, 1, black);
+    FillRect(img, 0, 0, 1, h + 1, black);
+    FillRect(img, w, 0, 1, h + 1, black);
+  } else {
+    const QRgb light = sunken ? qRgb(0, 0, 0) : qRgb(255, 255, 255);
+    const QRgb dark = sunken ? qRgb(255, 255, 255) : qRgb(96, 96, 96);
+    FillRect(img, 0, 0, w + 1, 1, light);
+    FillRect(img, 0, 0, 1, h + 1, light);
+    FillRect(img, 0, h, w + 1, 1, dark);
+    FillRect(img, w, 0, 1, h + 1, dark);
+  }
+  box->Refresh();
+}
+
+QRgb TableWindow::TableColour() const { return FromStoredColour(geometry_.PrefMainTableColor); }
+QRgb TableWindow::MatColour() const { return FromStoredColour(geometry_.PrefMatColor); }
+
+// ---- time and events ----
+
 void TableWindow::Pause(int ms) {
   if (InstantPauses) {
     platform::forms::DoEvents();
@@ -68,6 +146,10 @@ void TableWindow::MovePointerToClient(int x, int y) { MovePointerTo(Form->mapToG
 // The platform's own beep for a busy press or command: a program's no-bell preference silences
 // only its bell, not this.
 void TableWindow::Beep() { QApplication::beep(); }
+
+void TableWindow::RingBell() {
+  if (!geometry_.PrefNoBell) Beep();
+}
 
 void TableWindow::ShowPlatformMessage(const std::string& text, const std::string& caption) {
   QMessageBox::information(nullptr, QString::fromStdString(caption), QString::fromStdString(text));

@@ -1,8 +1,9 @@
 // The base window of the rummy-family tables: the main window's picture areas that both
 // tables have, the card-image sheet and the effect pictures, the tiling of a picture across
-// controls, and the effects every engine asks alike that need nothing of a game (pauses that
-// end on the AutoPlayer's stop, letting events run, the platform beep and plain box, the
-// pointer moved to a point of the client area). Each program's table derives from it and from
+// controls, the copy of a card from the sheet, area fills and bevels, and the effects every
+// engine asks alike that need nothing of a game (pauses that end on the AutoPlayer's stop,
+// letting events run, the bell and the platform beep, the plain box, the pointer moved to a
+// point of the client area). It reads the shared geometry record of the program's state. Each program's table derives from it and from
 // its engine's TableOps, which shares framework::TableOps with this class, so what is
 // implemented here is implemented once.
 #pragma once
@@ -12,6 +13,7 @@
 #include <array>
 #include <string>
 
+#include "framework/geometry.h"
 #include "framework/table_ops.h"
 #include "platform/forms/picture_area.h"
 
@@ -19,9 +21,14 @@ namespace framework {
 
 using platform::forms::PictureArea;
 
+// Raster operations of BlitCard: a plain copy, an inverted copy (a tint in the highlight
+// colour when one is set) and a tint through the sheet's scratch cell.
+constexpr int RopInvertedCopy = 1;
+constexpr int RopTint = 3;
+
 class TableWindow : public QMainWindow, public virtual TableOps {
  public:
-  explicit TableWindow(QWidget* parent = nullptr);
+  explicit TableWindow(TableGeometry& geometry, QWidget* parent = nullptr);
   ~TableWindow() override;
 
   // ---- the controls both tables have (the program creates them) ----
@@ -47,11 +54,25 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // Whether an area lies on the mat (its tiling counts from the mat's corner).
   virtual bool OnMat(const PictureArea* area) const;
 
+  // ---- card drawing ----
+  // Copies a card's cell (srcX, srcY) of the sheet to target at (x, y): plain, inverted, or
+  // tinted through the scratch cell; a whole card drawn with true corners keeps three pixels
+  // of background at each corner unless the area wants square corners.
+  void BlitCard(PictureArea* target, int x, int y, int width, int height, int srcX, int srcY, int rop);
+  // Fills a rectangle of an area with its background: the table effect on the window's own
+  // areas, the mat effect on the mat's, else the colour given.
+  void FillAreaBackground(PictureArea* target, int x, int y, int width, int height, long colour);
+  // The 3-D frame of a box: raised or sunken edges, or a black outline without 3-D.
+  virtual void DrawBevel(PictureArea* box, bool sunken, bool clear);
+  QRgb TableColour() const;
+  QRgb MatColour() const;
+
   // ---- time and events ----
   // Timings: tests make pauses only let events run.
   bool InstantPauses = false;
   void Pause(int ms) override;
   void DoEvents() override;
+  void RingBell() override;
   // Whether a running AutoPlayer was asked to stop (a pause ends at once then).
   virtual bool AutoPlayStopRequested() const { return false; }
 
@@ -67,6 +88,13 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // The pictures of a file name the way the preferences store it ("\Effects\GrnCloth.wmf" is
   // below the program folder; anything else is a path of its own).
   static std::string ResolvePicturePath(const std::string& stored);
+
+ protected:
+  // An area whose whole cards keep square corners even with true corners on.
+  virtual bool SquareCardCorners(const PictureArea* /*target*/) const { return false; }
+
+ private:
+  TableGeometry& geometry_;
 };
 
 }  // namespace framework
