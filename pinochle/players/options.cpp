@@ -246,6 +246,12 @@ PinochleOptions LoadPreferenceValues(const std::string& section, double screenCo
   return o;
 }
 
+void SaveLastPlayer(const PinochleOptions& options, const std::string& playerName) {
+  // Against a default no text equals, so the value is always written.
+  platform::SaveSettingIfChanged(SettingsApp, ProgramSection, "LastPlayer",
+                                 options.Box[BoxAutoResume] ? playerName : std::string(), std::string("\x01"));
+}
+
 void ReleaseSafeModeHold(PinochleOptions& options, int box) {
   if (box >= 0 && box < OptionBoxCount) options.SafeModeHeld[static_cast<std::size_t>(box)].Active = false;
 }
@@ -414,6 +420,10 @@ std::vector<Work> ChangedPreferenceWork(const OptionChanges& ch) {
                  Work::SetQuickDisplayFromOption})
     work.push_back(w);
   return work;
+}
+
+void PreferencesDialogSession::NoteApplied(const std::vector<Work>& work) {
+  if (std::find(work.begin(), work.end(), Work::RememberDealChange) != work.end()) dealOptionsChanged_ = true;
 }
 
 }  // namespace pinochle

@@ -106,6 +106,9 @@ void SavePreferences(const PinochleOptions& options, const std::string& section,
                      const std::string& windowsFolder);
 // The keys SavePreferences considers, in its order.
 const std::vector<std::string>& SaveOrder();
+// "LastPlayer" of the program section as applying the dialog writes it: the player's name
+// while "Resume the previous game" (box 14) is on, else empty.
+void SaveLastPlayer(const PinochleOptions& options, const std::string& playerName);
 // The player's change of a box in the dialog ends Safe Mode's hold on it.
 void ReleaseSafeModeHold(PinochleOptions& options, int box);
 
@@ -177,5 +180,17 @@ struct OptionChanges {
   bool TableEffectFileChanged = false;
 };
 std::vector<Work> ChangedPreferenceWork(const OptionChanges& changes);
+
+// One opening of the Preferences dialog: a deal option applied while a round runs starts a new
+// game when the dialog closes, by OK or Cancel alike (an Apply then Cancel would otherwise
+// leave the round on the other deck's rules).
+class PreferencesDialogSession {
+ public:
+  void NoteApplied(const std::vector<Work>& work);
+  bool StartsNewGameOnClose(bool roundRunning) const { return dealOptionsChanged_ && roundRunning; }
+
+ private:
+  bool dealOptionsChanged_ = false;
+};
 
 }  // namespace pinochle

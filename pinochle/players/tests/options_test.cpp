@@ -204,6 +204,15 @@ TEST_F(OptionsTest, SafeModeLastsForTheRunAndIsNotSaved) {
 }
 
 TEST_F(OptionsTest, AutoResumeFollowsLastPlayer) {
+  PinochleOptions resume = Load();
+  EXPECT_FALSE(resume.Box[BoxAutoResume]);
+  resume.Box[BoxAutoResume] = true;
+  SaveLastPlayer(resume, Ann);
+  EXPECT_EQ(platform::GetSetting(SettingsApp, ProgramSection, "LastPlayer", ""), "Ann");
+  EXPECT_TRUE(Load().Box[BoxAutoResume]);
+  resume.Box[BoxAutoResume] = false;
+  SaveLastPlayer(resume, Ann);
+  EXPECT_EQ(platform::GetSetting(SettingsApp, ProgramSection, "LastPlayer", "<absent>"), "");
   EXPECT_FALSE(Load().Box[BoxAutoResume]);
   platform::SaveSetting(SettingsApp, ProgramSection, "LastPlayer", "Ann");
   EXPECT_TRUE(Load().Box[BoxAutoResume]);
@@ -311,6 +320,33 @@ TEST(ChangedPreferences, EachChangeAsksForItsWorkInOrder) {
   OptionChanges on;
   on.After[6] = true;
   EXPECT_EQ(ChangedPreferenceWork(on).front(), W::SaySpeechOn);
+  // The quick-display flag follows its own box, whatever else changed.
+  EXPECT_EQ(ChangedPreferenceWork(on).back(), W::SetQuickDisplayFromOption);
+}
+
+TEST(ChangedPreferences, DealOptionsAppliedMidRoundStartANewGameOnAnyClose) {
+  OptionChanges deal;
+  deal.After[34] = true;
+  OptionChanges other;
+  other.After[17] = true;
+  struct Case {
+    const char* name;
+    std::vector<const OptionChanges*> applies;
+    bool roundRunning;
+    bool newGame;
+  };
+  const Case cases[] = {
+      {"Apply then Cancel", {&deal}, true, true},
+      {"a deal change, then another Apply", {&deal, &other}, true, true},
+      {"no deal change", {&other}, true, false},
+      {"between rounds", {&deal}, false, false},
+      {"nothing applied", {}, true, false},
+  };
+  for (const Case& c : cases) {
+    PreferencesDialogSession session;
+    for (const OptionChanges* ch : c.applies) session.NoteApplied(ChangedPreferenceWork(*ch));
+    EXPECT_EQ(session.StartsNewGameOnClose(c.roundRunning), c.newGame) << c.name;
+  }
 }
 
 }  // namespace
