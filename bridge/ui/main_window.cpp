@@ -729,13 +729,14 @@ void MDIKELV::WaitForContinue(Game& g, const ContinuePrompt& prompt) {
   WindowPlace& place = g_.ContinuePlace;
   int& left = max ? place.MaximizedLeft : place.NormalLeft;
   int& top = max ? place.MaximizedTop : place.NormalTop;
-  if (state != 1) continue_->move(TwipsToPx(left), TwipsToPx(top));
+  const bool placed = state != 1 && TopLevelPlacesApply();
+  if (placed) continue_->move(TwipsToPx(left), TwipsToPx(top));
   continue_->ShowPrompt(prompt);
   waits_.Until([this] { return !g_.WaitingForYou || HandAbandoned(g_); });
   // Closing stores the place when the window was moved, and writes the settings file.
   const QPoint at = continue_->pos();
   continue_->Restore();
-  if (state == 1 || g_.MainWindowState == 1) return;
+  if (!placed || g_.MainWindowState == 1) return;
   const int nowLeft = static_cast<int>(at.x() * TwipsPerPixel), nowTop = static_cast<int>(at.y() * TwipsPerPixel);
   if (TwipsToPx(left) == at.x() && TwipsToPx(top) == at.y()) return;
   left = nowLeft;

@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <span>
@@ -38,6 +39,8 @@ QButtonGroup* Group(QWidget* parent) {
 
 // ---- shared ----
 
+bool TopLevelPlacesApply() { return !QGuiApplication::platformName().startsWith("wayland"); }
+
 OptionDialog::OptionDialog(Game& g, WindowPlace& place, bool notReadyIsMaximized, bool writesFile, QWidget* parent)
     : QDialog(parent), g_(g), place_(place), notReadyIsMaximized_(notReadyIsMaximized), writesFile_(writesFile) {
   setModal(true);
@@ -45,7 +48,7 @@ OptionDialog::OptionDialog(Game& g, WindowPlace& place, bool notReadyIsMaximized
 }
 
 int* OptionDialog::PairLeft() {
-  if (g_.MainWindowState == 1) return nullptr;
+  if (g_.MainWindowState == 1 || !TopLevelPlacesApply()) return nullptr;
   const bool max = g_.MainWindowState == 2 || (notReadyIsMaximized_ && !g_.MainWindowReady);
   return max ? &place_.MaximizedLeft : &place_.NormalLeft;
 }

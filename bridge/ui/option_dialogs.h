@@ -20,6 +20,10 @@ struct Game;
 
 namespace ui {
 
+// Whether the display server lets a program place its top-level windows and read where they
+// stand (X11 does; Wayland does not, and there the stored places are kept, not applied).
+bool TopLevelPlacesApply();
+
 // What the dialogs share: placing at the stored pair of the main window's state when opened,
 // and, when closed, storing the place when it moved and writing the settings file if the
 // dialog's rule says so. Every way of closing (button, close box, Esc) closes the same way.

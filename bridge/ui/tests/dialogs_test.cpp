@@ -396,6 +396,7 @@ TEST_F(Dialogs, HelpAndAboutBoxesShowTheirTextsIconsAndTitlesAndStoreNothing) {
                  auto* box = qobject_cast<QMessageBox*>(d);
                  ASSERT_NE(box, nullptr);
                  seen = {box->windowTitle(), box->text(), box->icon()};
+                 if (std::string(item) == "MenuMouse") Shot(*box, "help-mouse");
                  box->accept();
                });
     EXPECT_EQ(seen.icon, icon) << item;

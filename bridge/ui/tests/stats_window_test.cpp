@@ -14,6 +14,7 @@
 #include "bridge/game/stats.h"
 #include "bridge/ui/form_stats.h"
 #include "bridge/ui/form_the_hands.h"
+#include "bridge/ui/record_windows.h"
 #include "bridge/ui/main_window.h"
 #include "platform/runtime/paths.h"
 #include "bridge/ui/tests/test_support.h"
@@ -45,6 +46,11 @@ class StatsWindow : public ::testing::Test {
     w.reset();
     platform::SetProgramFolder("");
   }
+  // The run's waits for "Continue" (the honours shown at the dummy's turning up) are answered
+  // as a person would.
+  void PressContinue() {
+    if (g.WaitingForYou && w->continueWindow()->isVisible()) w->continueWindow()->ComWaitForYou->click();
+  }
   QString Summary() const { return data.path() + "/statfinal.txt"; }
   QTemporaryDir data;
   Game g;
@@ -66,6 +72,7 @@ TEST_F(StatsWindow, UncheckingTestStopsTheRunWhichWritesOneSummaryAndMirrorsItsC
   bool stopped = false;
   QTimer stopper;
   QObject::connect(&stopper, &QTimer::timeout, [&] {
+    PressContinue();
     if (stopped || !w->TestRunning() || w->statistics()->Counter <= 12) return;
     stopped = true;
     seen.tableUp = w->SubWindowOf(w->table())->isVisible();
@@ -143,6 +150,7 @@ TEST_F(StatsWindow, TestDuringAHandLeavesTheHandFirstAndAClosingEndsTheRun) {
   int humanSeat = -1;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
+    PressContinue();
     if (closed || !w->TestRunning() || w->statistics()->Counter <= 3) return;
     closed = true;
     cycleRan = g.HandCycleRunning;
