@@ -100,11 +100,11 @@ std::vector<std::string> FilesIn(const std::string& folder) {
 }
 
 bool HasSkillTrace(const std::string& folder) {
-  for (const std::string& name : {"Carefree", "Novice", "Standard", "Expert", "Champion", "Master"}) {
+  for (const char* name : {"Carefree", "Novice", "Standard", "Expert", "Champion", "Master"}) {
     for (const std::string& f : FilesIn(folder))
-      if (QString::fromStdString(f).startsWith(QString::fromStdString(name), Qt::CaseInsensitive)) return true;
+      if (QString::fromStdString(f).startsWith(QString::fromUtf8(name), Qt::CaseInsensitive)) return true;
     for (const std::string& s : platform::GetSettingSections("Gin Rummy"))
-      if (QString::fromStdString(s).compare(QString::fromStdString(name), Qt::CaseInsensitive) == 0) return true;
+      if (QString::fromStdString(s).compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0) return true;
   }
   return false;
 }
