@@ -832,8 +832,10 @@ void MDIKELV::ClearCalls() {
 }
 
 void MDIKELV::ShowHonours(Game& g, int holder, const ContinuePrompt& prompt) {
+  // The statistics run plays unattended: nobody is there to press "Continue", so the honours are
+  // shown without waiting (the run's only waits are the hand cycle's own pauses at their mark).
   table_->ShowHonourCards(holder, true);
-  WaitForContinue(g, prompt);
+  if (g.HumanSeat != 0) WaitForContinue(g, prompt);
   table_->ShowHonourCards(holder, false);
 }
 

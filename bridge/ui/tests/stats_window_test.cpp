@@ -57,6 +57,30 @@ class StatsWindow : public ::testing::Test {
   std::unique_ptr<MDIKELV> w;
 };
 
+TEST_F(StatsWindow, HonoursWaitForContinueOnlyWhenSomebodyIsThereToPressIt) {
+  // A wait nobody ends would stop an unattended run for good; the timer stands in for the
+  // human's "Continue" and notes whether a wait was begun.
+  for (int human : {South, 0}) {
+    g.HumanSeat = human;
+    bool waited = false;
+    QTimer press;
+    press.setSingleShot(true);
+    QObject::connect(&press, &QTimer::timeout, [&] {
+      waited = g.WaitingForYou;
+      g.WaitingForYou = false;
+      w->waits().Wake();
+    });
+    press.start(200);
+    ContinuePrompt prompt;
+    prompt.Caption = "100 Honors";
+    w->ShowHonours(g, North, prompt);
+    EXPECT_EQ(waited, human != 0) << "human seat " << human;
+    EXPECT_FALSE(g.WaitingForYou);
+    press.stop();
+  }
+  g.HumanSeat = South;
+}
+
 TEST_F(StatsWindow, UncheckingTestStopsTheRunWhichWritesOneSummaryAndMirrorsItsCounts) {
   w->Menu("MenuStats")->trigger();
   ASSERT_NE(w->stats(), nullptr);
