@@ -17,6 +17,7 @@
 #include "bridge/game/hand_cycle.h"
 #include "bridge/game/settings.h"
 #include "bridge/game/stats.h"
+#include "bridge/game/window_places.h"
 #include "bridge/game/table_layout.h"
 #include "bridge/play/cards.h"
 #include "bridge/ui/form_stats.h"
@@ -106,6 +107,7 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
     sub->adjustSize();
     sub->hide();
   }
+  connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) { SubWindowActivated(sub); });
   continue_ = new FormContinue(this);
   continue_->onContinue = [this] {
     g_.WaitingForYou = false;
@@ -402,6 +404,59 @@ void MDIKELV::RunTest() {
   statsWindow_->Mirror();
   table_->ShowDeck(true);
   if (g_.Quitting) close();
+}
+
+std::optional<FloatingWindow> MDIKELV::FloatingOf(QWidget* child) const {
+  if (child == bids_) return FloatingWindow::AllBidsTable;
+  if (child == cardsPlayed_) return FloatingWindow::CardsPlayed;
+  if (child == score_) return FloatingWindow::Score;
+  if (child == why_) return FloatingWindow::Why;
+  return std::nullopt;
+}
+
+WindowGeometry MDIKELV::GeometryOf(QWidget* child, FloatingWindow w) const {
+  // Where a stored value still names the pixel the window stands on, the stored value counts.
+  const QRect at = SubWindowOf(child)->geometry();
+  const PlacePair pair = PairFor(w, g_.MainWindowState, g_.MainWindowReady, false);
+  const WindowGeometry stored = pair == PlacePair::None ? WindowGeometry{} : StoredGeometry(g_, w, pair);
+  auto twips = [](int px, int storedTwips) {
+    return TwipsToPx(storedTwips) == px ? storedTwips : static_cast<int>(px * TwipsPerPixel);
+  };
+  return {twips(at.x(), stored.left), twips(at.y(), stored.top), twips(at.height(), stored.height),
+          twips(at.width(), stored.width)};
+}
+
+void MDIKELV::Form_Activate(QWidget* child) {
+  const std::optional<FloatingWindow> w = FloatingOf(child);
+  if (!w) return;
+  const std::optional<WindowGeometry> to =
+      PlaceOnActivation(g_, *w, g_.MainWindowState, g_.MainWindowReady, GeometryOf(child, *w));
+  if (!to) return;
+  QMdiSubWindow* sub = SubWindowOf(child);
+  sub->hide();
+  sub->move(TwipsToPx(to->left), TwipsToPx(to->top));
+  sub->show();
+}
+
+void MDIKELV::Form_Deactivate(QWidget* child) {
+  const std::optional<FloatingWindow> w = FloatingOf(child);
+  if (!w) return;
+  QMdiSubWindow* sub = SubWindowOf(child);
+  if (sub->isVisible()) {
+    const StoreOutcome out =
+        StorePlace(g_, *w, StoreEvent::Deactivation, g_.MainWindowState, g_.MainWindowReady, GeometryOf(child, *w));
+    if (out.writeFile) WriteIniFile(g_);
+  }
+  if (HidesOnFocusLoss(*w, g_, g_.BiddingInProgress)) sub->hide();
+}
+
+void MDIKELV::SubWindowActivated(QMdiSubWindow* sub) {
+  QWidget* now = sub != nullptr ? sub->widget() : nullptr;
+  if (now == active_) return;
+  QWidget* before = active_;
+  active_ = now;
+  if (before != nullptr) Form_Deactivate(before);
+  if (now != nullptr) Form_Activate(now);
 }
 
 void MDIKELV::ShowHiddenItems() {

@@ -21,6 +21,7 @@
 
 #include "bridge/game/program_settings.h"
 #include "bridge/game/table_ops.h"
+#include "bridge/game/window_places.h"
 #include "platform/carddraw/card_library.h"
 
 namespace bridge {
@@ -132,6 +133,12 @@ class MDIKELV : public QMainWindow, public TableOps {
   // The colour dialog: the colour chosen, or nothing when it was cancelled (the platform's
   // dialog unless set).
   std::function<std::optional<QColor>(const QColor& initial)> chooseColour;
+  // A floating window's activation (back to its stored place when it moved from it) and
+  // deactivation (its place stored and the file written by its rule, then hidden by its
+  // "Always Up" mark); the MDI area's activation change runs both.
+  void Form_Activate(QWidget* child);
+  void Form_Deactivate(QWidget* child);
+  void SubWindowActivated(QMdiSubWindow* sub);
   // The Test, Stats, splash and author-text items, shown by Ctrl+Shift+H.
   void ShowHiddenItems();
 
@@ -165,6 +172,8 @@ class MDIKELV : public QMainWindow, public TableOps {
   void MenuTest_Click(bool checked);
   void RunTest();
   void EnsureStats();
+  std::optional<FloatingWindow> FloatingOf(QWidget* child) const;
+  WindowGeometry GeometryOf(QWidget* child, FloatingWindow w) const;
   void MessageBox(int icon, const QString& title, const std::string& text);
 
   Game& g_;
@@ -187,7 +196,8 @@ class MDIKELV : public QMainWindow, public TableOps {
   std::unique_ptr<Statistics> stats_;
   FormStats* statsWindow_ = nullptr;
   bool testRunning_ = false;
-  bool testAfterHand_ = false;  // Test was checked during a hand: the run follows its end
+  bool testAfterHand_ = false;
+  QWidget* active_ = nullptr;  // the active MDI child  // Test was checked during a hand: the run follows its end
 };
 
 }  // namespace ui

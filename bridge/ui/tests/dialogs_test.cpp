@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QShortcut>
 #include <QTemporaryDir>
@@ -287,6 +288,52 @@ TEST_F(Dialogs, ADialogKeepsItsPlaceForTheMainWindowsStateAndNothingWhileMinimiz
     EXPECT_EQ(g.SetSpeedPlace, c.stored) << "state " << c.state << " moved " << c.moved;
     EXPECT_EQ(QFile::exists(Settings()), c.written);
   }
+}
+
+TEST_F(Dialogs, ARecordWindowKeepsItsPlacePerStateOnDeactivationAndHidesByItsMark) {
+  auto w = Started();
+  w->Menu("MenuShowBids")->trigger();
+  QMdiSubWindow* sub = w->SubWindowOf(w->bids());
+  ASSERT_TRUE(sub->isVisible());
+  g.AllBidsTablePlace = {};
+  g.BiddingInProgress = true;  // an auction keeps the bids table up
+  struct Step {
+    int state;
+    QPoint movedTo;
+    WindowPlace stored;
+    bool written;
+  };
+  const Step steps[] = {
+      {2, {30, 40}, {450, 600, 0, 0}, true},
+      {0, {15, 15}, {450, 600, 225, 225}, true},  // the normal pair only
+      {0, {15, 15}, {450, 600, 225, 225}, false},  // not moved: nothing written
+      {1, {60, 60}, {450, 600, 225, 225}, false},  // minimized: nothing stored
+  };
+  for (const Step& st : steps) {
+    QFile::remove(Settings());
+    g.MainWindowState = st.state;
+    sub->move(st.movedTo);
+    w->Form_Deactivate(w->bids());
+    EXPECT_EQ(g.AllBidsTablePlace, st.stored) << st.state;
+    EXPECT_EQ(QFile::exists(Settings()), st.written) << st.state;
+    EXPECT_TRUE(sub->isVisible());
+  }
+  // Activated after the main window changed state, it goes to that state's place.
+  g.MainWindowState = 2;
+  w->Form_Activate(w->bids());
+  EXPECT_EQ(sub->pos(), QPoint(30, 40));
+  g.MainWindowState = 0;
+  w->Form_Activate(w->bids());
+  EXPECT_EQ(sub->pos(), QPoint(15, 15));
+
+  // Between auctions it hides on losing the focus unless "Always Up" keeps it.
+  g.BiddingInProgress = false;
+  w->Menu("MenuBidsUp")->trigger();
+  w->Form_Deactivate(w->bids());
+  EXPECT_TRUE(sub->isVisible());
+  w->Menu("MenuBidsUp")->trigger();
+  w->Form_Deactivate(w->bids());
+  EXPECT_FALSE(sub->isVisible());
 }
 
 TEST_F(Dialogs, TheMenuItemsOpenTheirDialogsAndShowCardsTurnsTheHands) {
