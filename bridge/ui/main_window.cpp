@@ -619,12 +619,8 @@ bool MDIKELV::eventFilter(QObject* watched, QEvent* event) {
     auto* sub = qobject_cast<QMdiSubWindow*>(watched);
     if (sub != nullptr) {
       QWidget* child = sub->widget();
-      bool refuse = false;
-      if (child == table_) refuse = true;
-      if (child == bids_) refuse = g_.MenuBidsUp || g_.BiddingInProgress;
-      if (child == score_) refuse = g_.MenuScoreUp && g_.BiddingInProgress;
-      if (child == cardsPlayed_) refuse = g_.MenuCardsPlayedUp;
-      if (child == why_) refuse = g_.MenuWhy;
+      const std::optional<FloatingWindow> w = FloatingOf(child);
+      const bool refuse = w ? RefusesToClose(*w, g_, g_.BiddingInProgress, g_.Quitting) : child == table_;
       event->ignore();
       if (!refuse || g_.Quitting) {
         sub->hide();

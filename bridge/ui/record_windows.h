@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "bridge/game/score_card.h"
+#include "bridge/game/window_places.h"
 
 namespace bridge {
 
@@ -68,8 +69,8 @@ class FormWhy : public QWidget {
  public:
   static constexpr int ColumnTwips = 120;
   static constexpr int LineTwips = 240;
-  static constexpr int LeastWidthTwips = 2400;
-  static constexpr int LeastHeightTwips = 1680;
+  static constexpr int LeastWidthTwips = WhyMinimumWidth;
+  static constexpr int LeastHeightTwips = WhyMinimumHeight;
 
   explicit FormWhy(Game& g, QWidget* parent = nullptr);
   // Load: placed and sized, then the chosen option's text.

@@ -336,6 +336,36 @@ TEST_F(Dialogs, ARecordWindowKeepsItsPlacePerStateOnDeactivationAndHidesByItsMar
   EXPECT_FALSE(sub->isVisible());
 }
 
+TEST_F(Dialogs, TheCloseBoxOfARecordWindowIsRefusedByItsMarkAndTheAuction) {
+  auto w = Started();
+  struct Case {
+    const char* show;
+    QWidget* window;
+    const char* mark;
+    bool marked, bidding, closes;
+  };
+  const Case cases[] = {
+      {"MenuShowBids", w->bids(), "MenuBidsUp", false, true, false},
+      {"MenuShowBids", w->bids(), "MenuBidsUp", true, false, false},
+      {"MenuShowBids", w->bids(), "MenuBidsUp", false, false, true},
+      {"MenuShowScore", w->score(), "MenuScoreUp", false, true, true},
+      {"MenuShowScore", w->score(), "MenuScoreUp", true, false, true},
+      {"MenuShowScore", w->score(), "MenuScoreUp", true, true, false},
+      {"MenuShowCardsPlayed", w->cardsPlayed(), "MenuCardsPlayedUp", true, false, false},
+      {"MenuShowCardsPlayed", w->cardsPlayed(), "MenuCardsPlayedUp", false, true, true},
+  };
+  for (const Case& c : cases) {
+    if (w->Menu(c.mark)->isChecked() != c.marked) w->Menu(c.mark)->trigger();
+    g.BiddingInProgress = c.bidding;
+    w->Menu(c.show)->trigger();
+    QMdiSubWindow* sub = w->SubWindowOf(c.window);
+    ASSERT_TRUE(sub->isVisible());
+    sub->close();
+    EXPECT_EQ(!sub->isVisible(), c.closes) << c.show << c.marked << c.bidding;
+  }
+  g.BiddingInProgress = false;
+}
+
 TEST_F(Dialogs, TheMenuItemsOpenTheirDialogsAndShowCardsTurnsTheHands) {
   auto w = Started();
   g.SeatVisible.Fill(false);
