@@ -134,6 +134,8 @@ MDIKELV::MDIKELV(Game& g, QWidget* parent) : QMainWindow(parent), g_(g) {
 }
 
 MDIKELV::~MDIKELV() {
+  // The MDI area's children go after this object: their activation changes reach nothing here.
+  disconnect(mdi_, nullptr, this, nullptr);
   // Nothing may call a window that is gone.
   static SilentTableOps silent;
   if (g_.ops == this) g_.ops = &silent;
