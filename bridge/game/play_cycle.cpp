@@ -30,7 +30,9 @@ void ScoreHonours(Game& g) {
   if (held == 0) return;
   const int side = g.DeclaringPairSum < 5 ? 1 : 2;
   const int points = held == 5 ? 150 : 100;
-  if (!g.MenuPlayHandsOnly) {
+  // Under Play Hands Only, and in the unattended self-play run (which keeps no rubber), the
+  // honours are shown but not written on the score card.
+  if (!g.MenuPlayHandsOnly && g.HumanSeat != 0) {
     g.HonoursSide = side;
     g.HonoursCaptionBefore = g.Score.LabelAbovetheLine(side);
     AddToCaption(g.Score.LabelAbovetheLine(side), points);

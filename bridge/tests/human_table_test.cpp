@@ -261,6 +261,7 @@ TEST(Honours, WrittenForTheDeclaringSideAndTakenBackWithAnAbandonedHand) {
     int declarer, dummy, trumps;
     bool playHandsOnly;
     std::string above, prompt;
+    int humanSeat = South;
   } cases[] = {
       // North (dummy) holds A K Q J of spades; South declares.
       {"S:T98765432.AKQJ.. .T98765432.AKQJ. AKQJ..T98765432. ...AKQJT98765432", South, North, 4, false, " 100",
@@ -270,6 +271,9 @@ TEST(Honours, WrittenForTheDeclaringSideAndTakenBackWithAnAbandonedHand) {
        "150 Honors"},
       {"S:AKQJT98765432... .98765432.AKQJT. ..98765432.AKQJT .AKQJT..98765432", East, West, 3, true, "",
        "150 Honors"},
+      // The self-play run keeps no rubber: shown, not written.
+      {"S:T98765432.AKQJ.. .T98765432.AKQJ. AKQJ..T98765432. ...AKQJT98765432", South, North, 4, false, "",
+       "100 Honors", 0},
       // Split honours and no trump score nothing.
       {"S:AKQJT9876543.A.. 2.T98765432.AKQ. .KQJ.JT98765432. ...AKQJT98765432", South, North, 3, false, "", ""},
       {"S:AKQJT98765432... .AKQJT98765432.. ..AKQJT98765432. ...AKQJT98765432", South, North, 5, false, "", ""},
@@ -284,6 +288,7 @@ TEST(Honours, WrittenForTheDeclaringSideAndTakenBackWithAnAbandonedHand) {
     g.DeclaringPairSum = c.declarer + c.dummy;
     g.ContractTrumpSuit = c.trumps;
     g.MenuPlayHandsOnly = c.playHandsOnly;
+    g.HumanSeat = c.humanSeat;
     ScoreHonours(g);
     const int side = SideOfSeat(c.declarer);
     EXPECT_EQ(g.Score.LabelAbovetheLine(side), c.above) << c.pbn;
