@@ -336,16 +336,11 @@ struct WindowStatsHooks : StatsRunHooks {
   void BoxesChanged() override { changed(); }
 };
 
-// The run's files lie beside the settings file.
-std::string TestRunFolder(const Game& g) {
-  return g.DataFolder.empty() ? platform::UserDataFolder("TX47K20") : g.DataFolder;
-}
-
 }  // namespace
 
 void MDIKELV::EnsureStats() {
   if (stats_) return;
-  stats_ = std::make_unique<Statistics>(TestRunFolder(g_));
+  stats_ = std::make_unique<Statistics>(StatsFolder(g_));
   stats_->files.onFailure = [this](const std::string& message) { ShowMessage(message); };
   statsWindow_ = new FormStats(*stats_);
   QMdiSubWindow* sub = mdi_->addSubWindow(statsWindow_, Qt::SubWindow);
