@@ -122,6 +122,21 @@ ScoreRowTexts ScoreRowTextsOf(const ScoreRow& row, int kind) {
   return t;
 }
 
+// ---- what the programs' records differ in ----
+
+RecordsRules GinRecordsRules(std::string_view programTitle) {
+  RecordsRules rules;
+  rules.Extension = PlayerFileExtension;
+  rules.ProgramTitle = programTitle;
+  rules.HallOfFameEnd = [](long p, long o) { return p == -1 && o <= 0; };
+  rules.LeagueTableEnd = [](long p, long o) { return p == -1 && o < 0; };
+  rules.Tie = TieRule::Tied;
+  rules.ReadGames = [](const std::string& path, GamesEndTest isEnd, const std::function<void(long, long)>& onGame) {
+    ReadPlayerFileTotals(path, isEnd, onGame);
+  };
+  return rules;
+}
+
 // ---- the Hall of Fame ----
 
 bool HallOfFameView::Shown(int record) const {
@@ -144,26 +159,28 @@ std::string HallOfFameView::ValueText(int record) const {
   return FormatPadded(Records[static_cast<std::size_t>(record)].Value, "###0");
 }
 
-HallOfFameView BuildHallOfFame(const std::string& folder, std::string_view programTitle) {
+HallOfFameView BuildHallOfFame(const std::string& folder, const RecordsRules& rules) {
   HallOfFameView view;
   for (int i = 0; i < FameRecordCount; ++i) view.Records[static_cast<std::size_t>(i)].Value = i % 2 == 0 ? FameHighStart : FameLowStart;
-  for (const std::string& file : ListPlayerFiles(folder, programTitle)) {
+  for (const std::string& file : platform::ListPlayerFiles(folder, rules.Extension, rules.ProgramTitle)) {
     const std::string name = DisplayNameOfFile(file);
     int game = 0;
-    ReadPlayerFileTotals(folder + "/" + file, GamesEnd::OpponentNotPositive, [&](int p, int o) {
+    rules.ReadGames(folder + "/" + file, rules.HallOfFameEnd, [&](long p, long o) {
       ++game;
+      const bool lost = rules.Tie == TieRule::Lost ? p <= o : p < o;
+      auto value = [&](int k) -> long { return view.Records[static_cast<std::size_t>(k)].Value; };
       // Each test is strict, so the first game to reach a value keeps it.
       const std::array<bool, FameRecordCount> replaces = {
-          p > view.Records[0].Value,
-          p < view.Records[1].Value,
-          o < p && p - o > view.Records[2].Value,
-          o < p && p - o < view.Records[3].Value,
-          o > view.Records[4].Value,
-          o < view.Records[5].Value,
-          p < o && o - p > view.Records[6].Value,
-          p < o && o - p < view.Records[7].Value,
+          p > value(0),
+          p < value(1),
+          o < p && p - o > value(2),
+          o < p && p - o < value(3),
+          o > value(4),
+          o < value(5),
+          lost && o - p > value(6),
+          lost && o - p < value(7),
       };
-      const std::array<int, FameRecordCount> values = {p, p, p - o, p - o, o, o, o - p, o - p};
+      const std::array<long, FameRecordCount> values = {p, p, p - o, p - o, o, o, o - p, o - p};
       for (std::size_t k = 0; k < replaces.size(); ++k)
         if (replaces[k]) view.Records[k] = FameRecord{name, values[k], std::to_string(game)};
     });
@@ -175,18 +192,18 @@ HallOfFameView BuildHallOfFame(const std::string& folder, std::string_view progr
 
 std::string LeagueTableView::SpokenText() const { return "League table. You are number " + platform::Str(PlayerRank); }
 
-LeagueTableView BuildLeagueTable(const std::string& folder, std::string_view programTitle, const std::string& playerName) {
+LeagueTableView BuildLeagueTable(const std::string& folder, const RecordsRules& rules, const std::string& playerName) {
   struct Entry {
     LeagueRow row;
     std::string key;
   };
   std::vector<Entry> entries;
   int i = 0;
-  for (const std::string& file : ListPlayerFiles(folder, programTitle)) {
+  for (const std::string& file : platform::ListPlayerFiles(folder, rules.Extension, rules.ProgramTitle)) {
     ++i;
     Entry e;
     e.row.Name = DisplayNameOfFile(file);
-    ReadPlayerFileTotals(folder + "/" + file, GamesEnd::OpponentNegative, [&](int p, int o) {
+    rules.ReadGames(folder + "/" + file, rules.LeagueTableEnd, [&](long p, long o) {
       ++(p > o ? e.row.Won : e.row.Lost);
       e.row.For += p;
       e.row.Against += o;
@@ -194,8 +211,9 @@ LeagueTableView BuildLeagueTable(const std::string& folder, std::string_view pro
     const int games = e.row.Won + e.row.Lost;
     e.row.Average = games == 0 ? 0 : static_cast<int>(platform::CInt(static_cast<double>(e.row.For) / games));
     // The sorted list compares these keys as text: the file's number carries its leading blank,
-    // so among equal averages file 10 sorts below file 2.
-    e.key = FormatPadded(e.row.Average, "00000") + "," + platform::Str(i);
+    // so among equal averages file 10 sorts below file 2. The average takes eight digits, so a
+    // 32-bit total's six-digit average still sorts above a five-digit one.
+    e.key = FormatPadded(e.row.Average, "00000000") + "," + platform::Str(i);
     entries.push_back(std::move(e));
   }
   // The list is read from its last entry to its first.

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -85,6 +86,26 @@ struct ScoreRowTexts {
 };
 ScoreRowTexts ScoreRowTextsOf(const ScoreRow& row, int kind);
 
+// ---- what the programs' records differ in ----
+// The totals of a line that ends a file's completed games.
+using GamesEndTest = bool (*)(long player, long opponent);
+// A game with equal totals: Tied sets no margin record (this program's rule); Lost takes it as a
+// losing margin of 0.
+enum class TieRule { Tied, Lost };
+struct RecordsRules {
+  std::string_view Extension;     // the player files' extension, ".grs"
+  std::string_view ProgramTitle;  // never a player's name
+  GamesEndTest HallOfFameEnd = nullptr;
+  GamesEndTest LeagueTableEnd = nullptr;
+  TieRule Tie = TieRule::Tied;
+  // Calls onGame with the two totals of each completed game of the file, in order, until the
+  // end of the file, a line `isEnd` holds for, or a line that cannot be read.
+  void (*ReadGames)(const std::string& path, GamesEndTest isEnd, const std::function<void(long, long)>& onGame) = nullptr;
+};
+// This program's rules: ".grs" files; the Hall of Fame's games end at player -1 with an opponent
+// of 0 or less, the League Table's at player -1 with a negative opponent; a tie is tied.
+RecordsRules GinRecordsRules(std::string_view programTitle);
+
 // ---- the Hall of Fame ----
 constexpr int FameRecordCount = 8;
 constexpr std::array<const char*, FameRecordCount> FameHeadings = {
@@ -93,7 +114,7 @@ constexpr std::array<const char*, FameRecordCount> FameHeadings = {
 
 struct FameRecord {
   std::string Name;        // empty until a game sets it
-  int Value = 0;
+  long Value = 0;
   std::string GameNumber;  // the game's place in its file, as text
 };
 
@@ -108,7 +129,10 @@ struct HallOfFameView {
   std::string ValueText(int record) const;  // "###0" padded to 4 characters
 };
 // Scans every player file of the folder (in roster order).
-HallOfFameView BuildHallOfFame(const std::string& folder, std::string_view programTitle);
+HallOfFameView BuildHallOfFame(const std::string& folder, const RecordsRules& rules);
+inline HallOfFameView BuildHallOfFame(const std::string& folder, std::string_view programTitle) {
+  return BuildHallOfFame(folder, GinRecordsRules(programTitle));
+}
 
 // ---- the League Table ----
 struct LeagueRow {
@@ -126,6 +150,10 @@ struct LeagueTableView {
   int PlayerRank = 0;           // the current player's rank (0 when not listed)
   std::string SpokenText() const;
 };
-LeagueTableView BuildLeagueTable(const std::string& folder, std::string_view programTitle, const std::string& playerName);
+LeagueTableView BuildLeagueTable(const std::string& folder, const RecordsRules& rules, const std::string& playerName);
+inline LeagueTableView BuildLeagueTable(const std::string& folder, std::string_view programTitle,
+                                        const std::string& playerName) {
+  return BuildLeagueTable(folder, GinRecordsRules(programTitle), playerName);
+}
 
 }  // namespace gin

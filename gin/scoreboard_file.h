@@ -110,12 +110,12 @@ WriteResult WritePlayerFile(const std::string& playerPath, const std::string& te
 
 // The games of a player file as the records windows read it: the commas of the first line
 // choose two or four fields (of which the last two are the totals); the games end at the end
-// of the file, at a line the records' test calls the end (the Hall of Fame's player -1 with an
-// opponent of 0 or less, the League Table's player -1 with a negative opponent), or at a line
-// that cannot be read. A missing or empty file has no games. `onGame` gets the two totals.
-enum class GamesEnd { OpponentNotPositive, OpponentNegative };
-template <typename OnGame>
-void ReadPlayerFileTotals(const std::string& path, GamesEnd end, OnGame onGame) {
+// of the file, at a line whose totals `isEnd` holds for (the records' end test: the Hall of
+// Fame's player -1 with an opponent of 0 or less, the League Table's player -1 with a negative
+// opponent), or at a line that cannot be read. A missing or empty file has no games. `onGame`
+// gets the two totals.
+template <typename IsEnd, typename OnGame>
+void ReadPlayerFileTotals(const std::string& path, IsEnd isEnd, OnGame onGame) {
   ScoreLineReader reader(path);
   if (!reader.IsOpen()) return;
   const bool older = reader.CommasInFirstLine() == 1;
@@ -123,8 +123,8 @@ void ReadPlayerFileTotals(const std::string& path, GamesEnd end, OnGame onGame) 
   while (reader.Next(older ? 2 : 4, older ? -1 : 1, f) == ScoreLineReader::Result::Line) {
     const long p = older ? f[0] : f[2];
     const long o = older ? f[1] : f[3];
-    if (p == -1 && (end == GamesEnd::OpponentNotPositive ? o <= 0 : o < 0)) return;
-    onGame(static_cast<int>(p), static_cast<int>(o));
+    if (isEnd(p, o)) return;
+    onGame(p, o);
   }
 }
 

@@ -1,5 +1,7 @@
-// The pinochle Scoreboard's rows and texts; see records.h.
+// The pinochle records windows' rows, texts, records and ranks; see records.h.
 #include "pinochle/players/records.h"
+
+#include <array>
 
 #include "platform/runtime/conventions.h"
 #include "platform/runtime/score_files.h"
@@ -68,6 +70,39 @@ ScoreRowTexts ScoreRowTextsOf(const ScoreRow& row) {
   t.Player = RightAligned(row.Player, 8);
   t.Opponent = RightAligned(row.Opponent, 8);
   return t;
+}
+
+// ---- the Hall of Fame and the League Table ----
+
+gin::RecordsRules RecordsRules() {
+  gin::RecordsRules rules;
+  rules.Extension = PlayerFileExtension;
+  rules.ProgramTitle = ProgramTitle;
+  rules.HallOfFameEnd = [](long p, long o) { return p == -1 && o <= 0; };
+  rules.LeagueTableEnd = [](long p, long o) { return p == -1 && (o == SeparatorPlayerStarts || o == SeparatorOpponentStarts); };
+  rules.Tie = gin::TieRule::Lost;
+  rules.ReadGames = [](const std::string& path, gin::GamesEndTest isEnd, const std::function<void(long, long)>& onGame) {
+    platform::ScoreLineReader reader(path);
+    if (!reader.IsOpen()) return;
+    const bool older = reader.CommasInFirstLine() == 1;
+    std::array<long, 4> f{};
+    while (reader.NextWide(older ? 2 : 4, f) == platform::ScoreLineReader::Result::Line) {
+      const GameLine line = older ? GameLine{LowestSkill, 0, f[0], f[1]} : GameLine{static_cast<int>(f[0]), f[1], f[2], f[3]};
+      if (isEnd(line.Player, line.Opponent) || !IsValidGameLine(line)) return;
+      onGame(line.Player, line.Opponent);
+    }
+  };
+  return rules;
+}
+
+gin::HallOfFameView BuildHallOfFame(const PlayerFiles& files) { return gin::BuildHallOfFame(files.Folder(), RecordsRules()); }
+
+gin::LeagueTableView BuildLeagueTable(const PlayerFiles& files, const std::string& playerName) {
+  return gin::BuildLeagueTable(files.Folder(), RecordsRules(), playerName);
+}
+
+std::string LeagueTableSpokenText(const gin::LeagueTableView& view) {
+  return "You are number " + platform::Str(view.PlayerRank);
 }
 
 }  // namespace pinochle

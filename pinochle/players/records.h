@@ -1,11 +1,14 @@
-// What the pinochle Scoreboard shows, without Qt: the completed games of the session's games
-// file filtered by the opponent's skill, or the rounds of the game in progress, with each row's
-// texts, the totals, the title and the scroll range. The window draws these.
+// What the pinochle records windows show, without Qt. The Scoreboard: the completed games of the
+// session's games file filtered by the opponent's skill, or the rounds of the game in progress,
+// with each row's texts, the totals, the title and the scroll range. The Hall of Fame and the
+// League Table: the rummy-family records over every ".psb" file of the folder, where equal
+// totals are a loss. The windows draw these.
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "gin/records.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/players/player_file.h"
 #include "platform/runtime/clock.h"
@@ -57,5 +60,15 @@ struct ScoreRowTexts {
   bool Won = false;    // drawn in the win colour
 };
 ScoreRowTexts ScoreRowTextsOf(const ScoreRow& row);
+
+// ---- the Hall of Fame and the League Table ----
+// A file's games are read to its end, a line that cannot be read or lies out of range, or the
+// end test: for the Hall of Fame player -1 with an opponent of 0 or less, for the League Table
+// player -1 with an opponent of -1 or -2 (the separator); the rounds after it never count.
+gin::RecordsRules RecordsRules();
+gin::HallOfFameView BuildHallOfFame(const PlayerFiles& files);
+gin::LeagueTableView BuildLeagueTable(const PlayerFiles& files, const std::string& playerName);
+// "You are number " and the player's rank.
+std::string LeagueTableSpokenText(const gin::LeagueTableView& view);
 
 }  // namespace pinochle
