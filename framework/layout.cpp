@@ -330,4 +330,31 @@ void InitStaggerOffsets(TableGeometry& game) {
   game.StaggerOffsets[3] = 0;
 }
 
+void LayoutPlayerStrip(TableGeometry& game) {
+  const SystemMetrics& m = game.Metrics;
+  const int w = game.WindowWidth;
+  const AreaRect& mat = game.Table;
+  game.PlayerArea.Top = mat.Top + mat.Height;
+  game.PlayerArea.Left = 0;
+  game.PlayerArea.Width = w;
+  game.PlayerArea.Height = game.CardHeight;
+
+  game.StatusBar.Width = w - 2 * m.FrameX + 2;
+  game.Banner[1].Top = game.Banner[0].Top;
+  game.Banner[1].Left = w - game.Banner[0].Left - game.Banner[1].Width - 2 * m.FrameX;
+}
+
+void LayoutSidePanelAreas(TableGeometry& game) {
+  const AreaRect& mat = game.Table;
+  game.Scoresheet.Top = mat.Top + 1;
+  game.Scoresheet.Height = mat.Height - 1;
+  game.Scoresheet.Left = mat.Left + mat.Width + 2;
+  game.Scoresheet.Width = game.WindowWidth - game.Scoresheet.Left - 2 - 2 * game.Metrics.FrameX;
+  game.Rules.Top = mat.Top + game.CardHeight + 4;
+  const int rulesHeight = mat.Bottom() - game.Rules.Top;
+  if (rulesHeight > 0) game.Rules.Height = rulesHeight;
+  game.Rules.Left = 2;
+  game.Rules.Width = mat.Left - 4;
+}
+
 }  // namespace framework

@@ -112,4 +112,10 @@ int BackCellColumn(const TableGeometry& game);
 // ---- hand spacing ----
 void InitStaggerOffsets(TableGeometry& game);
 
+// The parts of a table's layout both programs share, once the mat (Table) is placed: the
+// player's strip under the mat with the status bar's width and the right-hand banner; the side
+// panels (the score sheet right of the mat, the Rules/Points panel left of it under the stock).
+void LayoutPlayerStrip(TableGeometry& game);
+void LayoutSidePanelAreas(TableGeometry& game);
+
 }  // namespace framework

@@ -64,29 +64,12 @@ void LayoutMainControls(Game& game) {
 
   game.DiscardArea = TrickAreaRect(game);
 
-  game.PlayerArea.Top = mat.Top + mat.Height;
-  game.PlayerArea.Left = 0;
-  game.PlayerArea.Width = w;
-  game.PlayerArea.Height = game.CardHeight;
-
-  game.StatusBar.Width = w - 2 * m.FrameX + 2;
-  game.Banner[1].Top = game.Banner[0].Top;
-  game.Banner[1].Left = w - game.Banner[0].Left - game.Banner[1].Width - 2 * m.FrameX;
-
+  framework::LayoutPlayerStrip(game);
   LayoutSidePanels(game);
 }
 
 void LayoutSidePanels(Game& game) {
-  const AreaRect& mat = game.Table;
-  game.Scoresheet.Top = mat.Top + 1;
-  game.Scoresheet.Height = mat.Height - 1;
-  game.Scoresheet.Left = mat.Left + mat.Width + 2;
-  game.Scoresheet.Width = game.WindowWidth - game.Scoresheet.Left - 2 - 2 * game.Metrics.FrameX;
-  game.Rules.Top = mat.Top + game.CardHeight + 4;
-  const int rulesHeight = mat.Bottom() - game.Rules.Top;
-  if (rulesHeight > 0) game.Rules.Height = rulesHeight;
-  game.Rules.Left = 2;
-  game.Rules.Width = mat.Left - 4;
+  framework::LayoutSidePanelAreas(game);
 }
 
 void LayoutOpponentArea(Game& game, bool titleBarScores) {
