@@ -21,9 +21,13 @@
 #include <iostream>
 #include <string>
 
+#include "tools/driver_args.h"
 #include "tools/gin_selfplay.h"
 
 namespace {
+
+using driver_args::ParseNumber;
+using driver_args::ParseSeed;
 
 int Usage(const std::string& problem) {
   std::cerr << "gin-selfplay: " << problem << "\n"
@@ -33,25 +37,6 @@ int Usage(const std::string& problem) {
             << "                    [--rank-melds] [--run-melds] [--must-gin] [--single-suit] [--animation]\n"
             << "                    [--scoreboard FILE [--today YYYY-MM-DD]]\n";
   return 2;
-}
-
-bool ParseNumber(const std::string& text, long long lo, long long hi, long long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (end == nullptr || *end != '\0' || v < lo || v > hi) return false;
-  value = v;
-  return true;
-}
-
-// A seed is a plain decimal number from 0 to 2^64-1: no sign, no blanks, nothing after it.
-bool ParseSeed(const std::string& text, std::uint64_t& seed) {
-  std::uint64_t v = 0;
-  const char* end = text.data() + text.size();
-  const auto [ptr, error] = std::from_chars(text.data(), end, v);
-  if (text.empty() || error != std::errc() || ptr != end) return false;
-  seed = v;
-  return true;
 }
 
 // A date written YYYY-MM-DD, from 1994-01-01 to 9999-12-31, that the calendar has.

@@ -14,9 +14,13 @@
 #include <iostream>
 #include <string>
 
+#include "tools/driver_args.h"
 #include "tools/pinochle_selfplay.h"
 
 namespace {
+
+using driver_args::ParseNumber;
+using driver_args::ParseSeed;
 
 int Usage(const std::string& problem) {
   std::cerr << "pinochle-selfplay: " << problem << "\n"
@@ -25,15 +29,6 @@ int Usage(const std::string& problem) {
             << "         [--must-overplay] [--dix-alone] [--roundhouse] [--roundhouse-bonus] [--last-trick]\n"
             << "         [--dix-dealt] [--animation]\n";
   return 2;
-}
-
-bool ParseNumber(const std::string& text, long long lo, long long hi, long long& value) {
-  if (text.empty()) return false;
-  char* end = nullptr;
-  const long long v = std::strtoll(text.c_str(), &end, 10);
-  if (end == nullptr || *end != '\0' || v < lo || v > hi) return false;
-  value = v;
-  return true;
 }
 
 }  // namespace
@@ -50,10 +45,8 @@ int main(int argc, char** argv) {
       o.games = static_cast<int>(n);
       haveGames = true;
     } else if (arg == "--seed") {
-      const std::string text = value();
-      char* end = nullptr;
-      const unsigned long long s = std::strtoull(text.c_str(), &end, 10);
-      if (text.empty() || text[0] == '-' || end == nullptr || *end != '\0') return Usage("--seed takes a whole number");
+      std::uint64_t s = 0;
+      if (!ParseSeed(value(), s)) return Usage("--seed takes a whole number from 0 to 2^64-1");
       o.seed = s;
       haveSeed = true;
     } else if (arg == "--deck") {
