@@ -82,70 +82,16 @@ void Main::PutStockCardBack() {
 
 // ---- the pending-event slot ----
 
-void Main::DragMoveEvent(DragArea area, int button, int shift, int x, int y) {
-  EndStatusButtonHover();
-  if (game().AutoPlayRunning) {
-    SetPointerShape(PointerHourglass);
-    return;
-  }
-  // 1. The moves of a refused press, and moves while the slot is being written, are ignored
-  // (and so are the moves of an area whose press did not begin the gesture).
-  if (PressRefused || QueueWriteLock || pressOwner_ != OwnerOf(area)) return;
-  const int count = ++MoveEventCount;
-  if (!(button & MouseLeft)) return;
-  if (!DragQueueActive) {
-    // 2. No step runs: this move is one (never inside another gesture's body).
-    if (game().CommandBusy) return;
-    game().CommandBusy = true;
-    DragQueueActive = true;
-    RunDragStep(area, button, shift, x, y);
-    while (QueuedEventKind == 1) {
-      QueuedEventKind = 0;
-      RunDragStep(area, QueuedButton, QueuedShift, QueuedX, QueuedY);
-    }
-    if (QueuedEventKind == 2) {
-      QueuedEventKind = 0;
-      RunReleaseBody(area, QueuedButton, QueuedShift, QueuedX, QueuedY);
-    }
-    DragQueueActive = false;
-    game().CommandBusy = false;
-    return;
-  }
-  // 3. A step runs and lets events through: the newest move waits; a release is never
-  // replaced and no move is queued after it.
-  if (QueuedEventKind != 2 && LastQueuedMoveCount < count) {
-    QueueWriteLock = true;
-    QueuedEventKind = 1;
-    QueuedButton = button;
-    QueuedShift = shift;
-    QueuedX = x;
-    QueuedY = y;
-    LastQueuedMoveCount = count;
-    QueueWriteLock = false;
-  }
-}
-
-void Main::QueueRelease(int button, int shift, int x, int y) {
-  // 4. The release replaces a queued move and is replayed after the step.
-  QueueWriteLock = true;
-  QueuedEventKind = 2;
-  QueuedButton = button;
-  QueuedShift = shift;
-  QueuedX = x;
-  QueuedY = y;
-  QueueWriteLock = false;
-}
-
-void Main::RunDragStep(DragArea area, int button, int shift, int x, int y) {
-  switch (area) {
+void Main::RunDragStep(int area, int button, int shift, int x, int y) {
+  switch (static_cast<DragArea>(area)) {
     case DragArea::Stock: StockDragMove(button, shift, x, y); break;
     case DragArea::Pile: DiscardDragMove(button, shift, x, y); break;
     case DragArea::Hand: HandDragMove(button, shift, x, y); break;
   }
 }
 
-void Main::RunReleaseBody(DragArea area, int button, int shift, int x, int y) {
-  switch (area) {
+void Main::RunReleaseBody(int area, int button, int shift, int x, int y) {
+  switch (static_cast<DragArea>(area)) {
     case DragArea::Stock: StockMouseUp(button, shift, x, y); break;
     case DragArea::Pile: DiscardMouseUp(button, shift, x, y); break;
     case DragArea::Hand: HandMouseUp(button, shift, x, y); break;

@@ -35,13 +35,16 @@ namespace table {
 
 using namespace platform::forms;
 
+const framework::ProgramProfile GinProfile{ProgramName,      ProgramTitle,    ProgramVersion,
+                                            "Gin Rummy",      "\\gorvikmy.hlp", "/readgin.txt",
+                                            "READGIN.TXT",    "gorvik.tmp",    gin::SidePlayer,
+                                            {gin::Mode800, gin::Mode801, gin::Mode802, gin::Mode803}};
+
 namespace {
-constexpr const char* SettingsSection = "Gin Rummy";
-// How often a gesture that lost its release is looked at again while a box is open.
-constexpr int GestureCheckMs = 200;
+const char* const SettingsSection = GinProfile.SettingsSection;
 }  // namespace
 
-Main::Main(gin::Game& game, QWidget* parent) : GinTable(game, parent) {
+Main::Main(gin::Game& game, QWidget* parent) : GinTable(game, parent), framework::MainBase(GinProfile) {
   setObjectName("Main");
   BuildMenus();
   if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
@@ -218,16 +221,20 @@ void Main::CheckPreviousExit() { table::CheckPreviousExit(*this); }
 
 void Main::LoadPreferences() { table::LoadPreferences(*this); }
 
-int Main::OfferAutoPlayerOnFirstRun() {
-  // The first run on this computer (the marker "FirstRun" of the program's section is set now)
-  // offers the AutoPlayer.
-  if (platform::GetSetting(ProgramTitle, SettingsSection, "FirstRun", "True") != "True") return 1;
-  SaveSettingIfChanged(SettingsSection, "FirstRun", "False", "True");
-  const std::string title = ProgramTitle;
-  return ShowMessageDialog("As this is the first time you have run " + title + ",\n" +
-                               "you might want to try the AutoPlayer to watch the\n" +
-                               "game being played before you take a turn yourself.",
-                           5, "Skip", "Autoplay", "", "", 2, "Welcome To " + title);
+std::string Main::ReadSetting(const std::string& key, const std::string& defaultValue) {
+  return platform::GetSetting(ProgramTitle, SettingsSection, key, defaultValue);
+}
+
+bool& Main::BusyFlag() { return game().CommandBusy; }
+
+void Main::ShowBusyPointer() { SetPointerShape(PointerHourglass); }
+
+bool Main::AutoPlayerRuns() const { return const_cast<Main*>(this)->game().AutoPlayRunning; }
+
+void Main::RefusedPressFeedback() {
+  PressRefusedDuringLift = true;
+  if (game().TurnPhase == gin::PhaseOpponent) ShowActionMessage(gin::MsgWaitForTurn);
+  else Beep();
 }
 
 // ---- shut-down ----
@@ -239,28 +246,9 @@ void Main::closeEvent(QCloseEvent* event) {
 }
 
 void Main::QueryUnload() {
-  if (shuttingDown_) return;
-  shuttingDown_ = true;
   // A box, the pop-up or the Round-result window may be open (the close can come in the
-  // middle of a pause, a glide or a question): they are put away so that the save question can
-  // be asked, and closed for good once the program ends.
-  menuPopup->hide();
-  std::vector<QPointer<QDialog>> hidden;
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible()) {
-      d->hide();
-      hidden.emplace_back(d);
-    }
-  const bool boxWasOpen = game().MessageBoxOpen;
-  game().MessageBoxOpen = false;
-  const bool ended = gin::ExitGame(game(), gin::Mode800);
-  shuttingDown_ = false;
-  for (auto& d : hidden) {
-    if (!d) continue;
-    if (ended) d->done(0);
-    else d->show();
-  }
-  if (!ended) game().MessageBoxOpen = boxWasOpen;
+  // middle of a pause, a glide or a question).
+  CloseDuringWait(menuPopup, game().MessageBoxOpen, [this] { return gin::ExitGame(game(), gin::Mode800); });
 }
 
 void Main::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
@@ -272,25 +260,10 @@ void Main::SaveSettingIfChanged(const std::string& section, const std::string& k
 
 void Main::changeEvent(QEvent* event) {
   GinTable::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ScheduleGestureCheck();
+  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ScheduleGestureCheck(this);
 }
 
-void Main::BoxOpened() { ScheduleGestureCheck(); }
-
-void Main::ScheduleGestureCheck() {
-  if (!gestureOpen_) return;
-  QTimer::singleShot(GestureCheckMs, this, [this] {
-    if (!gestureOpen_) return;
-    // The release may still come: wait while the button is held, a box is open or a body runs.
-    const bool waiting = game().CommandBusy || QApplication::activeModalWidget() != nullptr ||
-                         QGuiApplication::mouseButtons() != Qt::NoButton;
-    if (waiting) {
-      ScheduleGestureCheck();
-      return;
-    }
-    ResetGestureState();
-  });
-}
+void Main::BoxOpened() { ScheduleGestureCheck(this); }
 
 void Main::ResetGestureState() {
   gin::Game& g = game();
@@ -390,50 +363,31 @@ void Main::StopAutoPlayer() {
 
 // ---- handlers and their guards ----
 
-bool Main::PressAccepted(bool dragArea) {
-  gin::Game& g = game();
-  if (g.CommandBusy) {
-    PressRefused = true;
-    PressRefusedDuringLift = true;
-    if (g.TurnPhase == gin::PhaseOpponent) ShowActionMessage(gin::MsgWaitForTurn);
-    else Beep();
-    return false;
-  }
-  DragQueueActive = false;
-  PressRefused = false;
-  if (dragArea) {
-    MoveEventCount = 0;
-    LastQueuedMoveCount = 0;
-    QueuedEventKind = 0;
-  }
-  return true;
-}
-
 void Main::DeckBoxMouseDown(int button, int shift, int x, int y) {
   StockReleaseDuringPress = false;
   if (!PressAccepted(true)) return;
-  pressOwner_ = Owner::None;
+  pressOwner_ = 0;
   if (button != MouseLeft) return;
   gestureOpen_ = true;
-  pressOwner_ = Owner::Stock;
+  pressOwner_ = Area(DragArea::Stock);
   game().CommandBusy = true;
   StockMouseDown(button, shift, x, y);
   // A quick click: its release came while the card was being lifted.
   if (StockReleaseDuringPress) {
     StockReleaseDuringPress = false;
     gestureOpen_ = false;
-    pressOwner_ = Owner::None;
+    pressOwner_ = 0;
     StockMouseUp(button, shift, x, y);
   }
   game().CommandBusy = false;
 }
 
-void Main::DeckBoxMouseMove(int button, int shift, int x, int y) { DragMoveEvent(DragArea::Stock, button, shift, x, y); }
+void Main::DeckBoxMouseMove(int button, int shift, int x, int y) { DragMoveEvent(Area(DragArea::Stock), button, shift, x, y); }
 
 void Main::DeckBoxMouseUp(int button, int shift, int x, int y) {
   gestureOpen_ = false;
-  const bool own = pressOwner_ == Owner::Stock;
-  if (own) pressOwner_ = Owner::None;
+  const bool own = pressOwner_ == Area(DragArea::Stock);
+  if (own) pressOwner_ = 0;
   if (DoubleClickPending) {
     DoubleClickPending = false;
   } else if (PressRefused) {
@@ -454,23 +408,23 @@ void Main::DeckBoxMouseUp(int button, int shift, int x, int y) {
 
 void Main::DiscardAreaMouseDown(int button, int shift, int x, int y) {
   if (!PressAccepted(true)) return;
-  pressOwner_ = Owner::None;
+  pressOwner_ = 0;
   if (button != MouseLeft) return;
   gestureOpen_ = true;
-  pressOwner_ = Owner::Pile;
+  pressOwner_ = Area(DragArea::Pile);
   game().CommandBusy = true;
   DiscardPileMouseDown(button, shift, x, y);
   game().CommandBusy = false;
 }
 
 void Main::DiscardAreaMouseMove(int button, int shift, int x, int y) {
-  DragMoveEvent(DragArea::Pile, button, shift, x, y);
+  DragMoveEvent(Area(DragArea::Pile), button, shift, x, y);
 }
 
 void Main::DiscardAreaMouseUp(int button, int shift, int x, int y) {
   gestureOpen_ = false;
-  const bool own = pressOwner_ == Owner::Pile;
-  if (own) pressOwner_ = Owner::None;
+  const bool own = pressOwner_ == Area(DragArea::Pile);
+  if (own) pressOwner_ = 0;
   if (DoubleClickPending || PressRefused) {
     DoubleClickPending = false;
   } else if (!own && button == MouseLeft) {
@@ -490,21 +444,21 @@ void Main::DiscardAreaMouseUp(int button, int shift, int x, int y) {
 void Main::PlayerAreaMouseDown(int button, int shift, int x, int y) {
   if (!PressAccepted(true)) return;
   gestureOpen_ = true;
-  pressOwner_ = Owner::Hand;
+  pressOwner_ = Area(DragArea::Hand);
   game().CommandBusy = true;
   HandMouseDown(button, shift, x, y);
   game().CommandBusy = false;
 }
 
 void Main::PlayerAreaMouseMove(int button, int shift, int x, int y) {
-  DragMoveEvent(DragArea::Hand, button, shift, x, y);
+  DragMoveEvent(Area(DragArea::Hand), button, shift, x, y);
 }
 
 void Main::PlayerAreaMouseUp(int button, int shift, int x, int y) {
   gin::Game& g = game();
   gestureOpen_ = false;
-  bool own = pressOwner_ == Owner::Hand;
-  if (own) pressOwner_ = Owner::None;
+  bool own = pressOwner_ == Area(DragArea::Hand);
+  if (own) pressOwner_ = 0;
   // 1. The release of a refused press.
   if (PressRefused) {
     DoubleClickPending = false;

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <string>
 
+#include "framework/ui/main_base.h"
 #include "table/table_window.h"
 
 class QMenu;
@@ -49,8 +50,10 @@ constexpr int ClickTolerance = 1;
 constexpr const char* ProgramName = "gorvik32";
 constexpr const char* ProgramTitle = "Gin Rummy";
 constexpr const char* ProgramVersion = "6.0.2";
+// The same, with the files and codes, for the shared part of the main window.
+extern const framework::ProgramProfile GinProfile;
 
-class Main : public GinTable {
+class Main : public GinTable, public framework::MainBase {
  public:
   explicit Main(gin::Game& game, QWidget* parent = nullptr);
   ~Main() override;
@@ -80,23 +83,9 @@ class Main : public GinTable {
   QPointer<QDialog> SwitchFormOpen;
   // The player's preferences from the settings store, applied (table/preferences.h).
   virtual void LoadPreferences();
-  // The first run's offer of the AutoPlayer: 2 when the user chose "Autoplay", else 1 ("Skip",
-  // or not the first run).
-  virtual int OfferAutoPlayerOnFirstRun();
+  // (The first run's offer of the AutoPlayer is framework::MainBase's.)
 
-  // ---- input guards and the pending-event slot ----
-  bool DoubleClickPending = false;
-  bool MenuBusy = false;
-  bool StockReleaseDuringPress = false;
-  bool DragQueueActive = false;
-  int QueuedEventKind = 0;  // 0 empty, 1 a move, 2 a release
-  int QueuedButton = 0;
-  int QueuedShift = 0;
-  int QueuedX = 0;
-  int QueuedY = 0;
-  int MoveEventCount = 0;
-  int LastQueuedMoveCount = 0;
-  bool QueueWriteLock = false;
+  // ---- input guards and the pending-event slot (framework::MainBase) ----
   bool pressRefused() const { return PressRefused; }
 
   // ---- gesture state (area pixels) ----
@@ -242,37 +231,41 @@ class Main : public GinTable {
   void ShowCardDistribution();
 
   // A gesture that lost its release (a box opened, the window lost the focus) is put back.
-  void ResetGestureState();
+  void ResetGestureState() override;
   void BoxOpened() override;
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
 
-  // How many gesture or command bodies run now, and the most that ever ran at once.
-  int BodyDepth() const { return bodyDepth_; }
-  int MaxBodyDepth() const { return maxBodyDepth_; }
   // The stock, pile or hand drag that a move or a release of those areas belongs to.
-  enum class DragArea { Stock, Pile, Hand };
+  enum class DragArea { Stock = 1, Pile = 2, Hand = 3 };
 
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
 
+ protected:
+  // ---- framework::MainBase's hooks ----
+  bool& BusyFlag() override;
+  bool& PressRefusedFlag() override { return PressRefused; }
+  bool AutoPlayerRuns() const override;
+  void RefusedPressFeedback() override;
+  void EndHover() override { EndStatusButtonHover(); }
+  void ShowBusyPointer() override;
+  void RunDragStep(int area, int button, int shift, int x, int y) override;
+  void RunReleaseBody(int area, int button, int shift, int x, int y) override;
+  int ShowProgramBox(const std::string& text, int icon, const std::string& b1, const std::string& b2,
+                     int defaultButton, const std::string& title) override {
+    return ShowMessageDialog(text, icon, b1, b2, "", "", defaultButton, title);
+  }
+  int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
+  std::string ReadSetting(const std::string& key, const std::string& defaultValue) override;
+  void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) override {
+    SaveSettingIfChanged(Profile.SettingsSection, key, value, defaultValue);
+  }
+
  private:
-  // Counts the gesture and command bodies that run, so that no two ever run at once.
-  struct BodyScope {
-    explicit BodyScope(Main& main) : m(main) { m.maxBodyDepth_ = std::max(m.maxBodyDepth_, ++m.bodyDepth_); }
-    ~BodyScope() { --m.bodyDepth_; }
-    BodyScope(const BodyScope&) = delete;
-    BodyScope& operator=(const BodyScope&) = delete;
-    Main& m;
-  };
   void ConnectHandlers();
-  // The press guard of the stock, pile, hand and melds; false when the press was refused.
-  bool PressAccepted(bool dragArea);
-  void DragMoveEvent(DragArea area, int button, int shift, int x, int y);
-  void QueueRelease(int button, int shift, int x, int y);
-  void RunDragStep(DragArea area, int button, int shift, int x, int y);
-  void RunReleaseBody(DragArea area, int button, int shift, int x, int y);
+  static int Area(DragArea a) { return static_cast<int>(a); }
   // Points of the table in client pixels, and where they fall.
   QPoint ClientPoint(const PictureArea* area, int x, int y) const;
   bool OverDrawnHand(QPoint client) const;
@@ -285,23 +278,10 @@ class Main : public GinTable {
   void PutCardBack();
   void PutPileCardBack();
   void PutStockCardBack();
-  void ScheduleGestureCheck();
 
-  // The drag area whose press opened the gesture in progress: its moves and its release are
-  // the gesture's; a move or a release of another area that no press of its own began is
-  // ignored, so a body never acts on what another gesture left behind.
-  enum class Owner { None, Stock, Pile, Hand };
-  Owner pressOwner_ = Owner::None;
-  static Owner OwnerOf(DragArea area) {
-    return area == DragArea::Stock ? Owner::Stock : area == DragArea::Pile ? Owner::Pile : Owner::Hand;
-  }
-  int bodyDepth_ = 0;
-  int maxBodyDepth_ = 0;
-  bool gestureOpen_ = false;       // an accepted press on the stock, pile or hand awaits its release
   bool handCardLifted_ = false;
   bool pileLifted_ = false;
   QRect pileRect_;                 // the pile as it lay when it was pressed (client pixels)
-  bool shuttingDown_ = false;
   bool sessionEnding_ = false;
 };
 

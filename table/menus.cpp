@@ -27,7 +27,6 @@
 namespace table {
 
 namespace {
-constexpr int IconStop = 1;
 constexpr int IconQuestion = 2;
 constexpr int IconWarning = 3;
 constexpr int IconNotice = 4;
@@ -42,7 +41,6 @@ constexpr int HelpSearch = 261;
 constexpr int HelpOnHelp = 4;
 // The files the Help menu opens, in the program folder.
 constexpr const char* ReadMeGeneralFile = "/readme.txt";
-constexpr const char* ReadMeGameFile = "/readgin.txt";
 constexpr const char* HomePageFile = "/homepage.htm";
 // Results of the opener.
 constexpr int OpenedOK = 0;
@@ -390,25 +388,16 @@ int Main::OpenDocument(const std::string& path) {
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? OpenedOK : NoAssociation;
 }
 
-namespace {
-// A file of the program folder through the opener, with the boxes of its two failures.
-void OpenProgramFile(Main& w, const char* file, const std::string& missing, const std::string& unassociated) {
-  const int result = w.OpenDocument(platform::ProgramFolder() + file);
-  if (result == FileMissing) w.ShowMessageDialog(missing, IconStop, "OK", "", "", "", 1, Title());
-  else if (result == NoAssociation) w.ShowMessageDialog(unassociated, IconStop, "OK", "", "", "", 1, Title());
-}
-}  // namespace
-
 void Main::CmdReadMeGeneral() {
-  OpenProgramFile(*this, ReadMeGeneralFile, "Unable to find README.TXT", "Unable to associate README.TXT");
+  OpenProgramFile(ReadMeGeneralFile, "Unable to find README.TXT", "Unable to associate README.TXT");
 }
 
 void Main::CmdReadMeGame() {
-  OpenProgramFile(*this, ReadMeGameFile, "Unable to find READGIN.TXT", "Unable to associate READGIN.TXT");
+  OpenReadMe();
 }
 
 void Main::CmdHomePage() {
-  OpenProgramFile(*this, HomePageFile, "Unable to access Internet", "Unable to access Internet");
+  OpenProgramFile(HomePageFile, "Unable to access Internet", "Unable to access Internet");
 }
 
 void Main::CmdAbout() {
