@@ -1,41 +1,44 @@
-// The card distribution window: see card_dist.h.
+// The card distribution of the gin rummy table: see card_dist.h.
 #include "table/card_dist.h"
-
-#include <QLabel>
-#include <QPushButton>
 
 #include "gin/cards.h"
 #include "gin/game.h"
 #include "platform/forms/events.h"
-#include "platform/forms/picture_area.h"
-#include "platform/forms/pointer.h"
-#include "platform/forms/raster.h"
-#include "platform/forms/text.h"
-#include "platform/runtime/conventions.h"
 #include "table/main_window.h"
 
 namespace table {
 
-using namespace platform::forms;
-using platform::CInt;
-
 namespace {
-constexpr const char* GridFontName = "Courier";
-constexpr double GridFontSize = 9.75;
-constexpr int EntryChars = 3;
 constexpr int Ranks = 13;
 constexpr int Suits = 4;
-constexpr int GridLines = 2 * Suits;  // a line per suit and an empty line after each
-constexpr int Margin = 8;
-constexpr int ButtonWidth = 75;
-constexpr int ButtonHeight = 25;
 constexpr char NewLine = '\n';
 
-// The grid's font: fixed pitch and drawn without smoothing, so every entry is in its colour.
-QFont GridFont() {
-  QFont font = MakeFont(GridFontName, GridFontSize);
-  font.setStyleStrategy(QFont::NoAntialias);
-  return font;
+class GinDistHost : public framework::CardDistHost {
+ public:
+  explicit GinDistHost(GinTable& table) : table_(table), game_(table.game()) {}
+  bool PointerToButtons() const override { return game_.PrefAutoDialog && !game_.AutoPlayRunning; }
+  bool& NestedDialogOpen() override { return game_.NestedDialogOpen; }
+  void ReturnCursorToPlay() override { table_.ReturnCursorToPlay(); }
+
+ private:
+  GinTable& table_;
+  gin::Game& game_;
+};
+
+framework::DistributionGrid GinDistribution(const gin::Game& g) {
+  framework::DistributionGrid grid;
+  grid.Caption = std::string(ProgramTitle) + " Card Distribution";
+  grid.ColumnHeader = " A  2  3  4  5  6  7  8  9 10  J  Q  K";
+  grid.RowHeader = "C\n\nD\n\nS\n\nH";
+  for (int suit = 1; suit <= Suits; ++suit) {
+    std::vector<framework::DistributionCell>& row = grid.Rows.emplace_back();
+    for (int rank = 1; rank <= Ranks; ++rank) {
+      const DistributionEntry entry = DistributionEntryFor(g.CardMatrix(rank, suit));
+      row.push_back({QString::fromLatin1(entry.Text), entry.Colour});
+    }
+  }
+  grid.Legend = DistributionLegendText();
+  return grid;
 }
 }  // namespace
 
@@ -73,116 +76,16 @@ std::string DistributionLegendText() {
   return text;
 }
 
-CardDistWindow::CardDistWindow(GinTable& table) : QDialog(&table), table_(table) {
-  const gin::Game& g = table_.game();
-  setObjectName("CardDist");
-  setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(QString::fromStdString(std::string(ProgramTitle) + " Card Distribution"));
-
-  const QFont font = GridFont();
-  charWidth_ = TextWidth(font, "M");
-  lineHeight_ = TextHeight(font, "Hg");
-  Label1 = new QLabel(" A  2  3  4  5  6  7  8  9 10  J  Q  K", this);
-  Label1->setObjectName("Label1");
-  Label1->setFont(font);
-  // One suit letter a line, each beside its row of the grid.
-  Label2 = new QLabel("C\n\nD\n\nS\n\nH", this);
-  Label2->setObjectName("Label2");
-  Label2->setFont(font);
-  Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-  int gridWidth = EntryChars * Ranks * charWidth_ + 2;
-  const int gridHeight = GridLines * lineHeight_;
-  const int gridLeft = Margin + 2 * charWidth_;
-  const int gridTop = Margin + lineHeight_ + 2;
-  int clientWidth = gridLeft + gridWidth + Margin;
-  // 1. Above 96 dots per inch the grid and the window narrow by the same number of pixels.
-  if (g.PixelScaleX > 1) {
-    const int a = static_cast<int>(CInt(gridWidth * (g.PixelScaleX - 1) / 2));
-    gridWidth -= a;
-    clientWidth -= a;
-  }
-  Label1->setGeometry(gridLeft, Margin, gridWidth, lineHeight_ + 2);
-  Label2->setGeometry(Margin, gridTop, 2 * charWidth_, gridHeight);
-  Picture1 = new PictureArea("Picture1", this);
-  Picture1->setFont(font);
-  // 3. The grid on the dialogs' colour.
-  Picture1->SetBackColor(FromStoredColour(g.PrefDialogBackColor));
-  Picture1->SetAreaGeometry(gridLeft, gridTop, gridWidth, gridHeight);
-  const int buttonTop = gridTop + gridHeight + Margin;
-  const int gap = (clientWidth - 2 * ButtonWidth) / 3;
-  Command2 = new QPushButton("Legend", this);
-  Command2->setObjectName("Command2");
-  Command2->setGeometry(gap, buttonTop, ButtonWidth, ButtonHeight);
-  Command1 = new QPushButton("Done", this);
-  Command1->setObjectName("Command1");
-  Command1->setDefault(true);
-  Command1->setGeometry(clientWidth - gap - ButtonWidth, buttonTop, ButtonWidth, ButtonHeight);
-  const int clientHeight = buttonTop + ButtonHeight + Margin;
-  setFixedSize(clientWidth, clientHeight);
-
-  // 2. Centred over the mat.
-  const gin::SystemMetrics& m = g.Metrics;
-  const double tx = g.TwipsPerPixelX, ty = g.TwipsPerPixelY;
-  const int outerWidth = clientWidth + 2 * m.FrameX, outerHeight = clientHeight + 2 * m.FrameY + m.Caption;
-  move(static_cast<int>(CInt(table_.CentreDialogOnTable(outerWidth * tx, tx) / tx)),
-       static_cast<int>(CInt(table_.DialogTopTwips(outerHeight * ty) / ty)));
-
-  // 4. The grid.
-  DrawGrid();
-  connect(Command2, &QPushButton::clicked, this, [this] { Legend(); });
-  connect(Command1, &QPushButton::clicked, this, [this] { Done(); });
-}
-
-QRect CardDistWindow::EntryRect(int rank, int suit) const {
-  return {(rank - 1) * EntryChars * charWidth_, 2 * (suit - 1) * lineHeight_, EntryChars * charWidth_, lineHeight_};
-}
-
-void CardDistWindow::DrawGrid() {
-  const gin::Game& g = table_.game();
-  Picture1->Cls();
-  const QFont font = GridFont();
-  for (int suit = 1; suit <= Suits; ++suit)
-    for (int rank = 1; rank <= Ranks; ++rank) {
-      const DistributionEntry entry = DistributionEntryFor(g.CardMatrix(rank, suit));
-      const QRect box = EntryRect(rank, suit);
-      DrawText(Picture1->Image(), box.x(), box.y(), QString::fromLatin1(entry.Text), font, entry.Colour);
-    }
-  Picture1->Refresh();
-}
-
-void CardDistWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (activated_) return;
-  activated_ = true;
-  PointAtDone();
-}
-
-void CardDistWindow::PointAtDone() {
-  const gin::Game& g = table_.game();
-  if (g.PrefAutoDialog && !g.AutoPlayRunning) MovePointerTo(Command1->mapToGlobal(Command1->rect().center()));
-}
-
-void CardDistWindow::Legend() {
-  gin::Game& g = table_.game();
-  g.NestedDialogOpen = true;
-  table_.ShowMessageDialog(DistributionLegendText(), 5, "OK", "", "", "", 1, "Card Distribution Legend");
-  g.NestedDialogOpen = false;
-  PointAtDone();
-}
-
-void CardDistWindow::Done() {
-  if (!table_.game().NestedDialogOpen) table_.ReturnCursorToPlay();
-  accept();
-}
+CardDistWindow::CardDistWindow(GinTable& table)
+    : framework::CardDistWindow(table, table.game(), GinDistribution(table.game()),
+                                std::make_unique<GinDistHost>(table)) {}
 
 // ---- the window's entry ----
 
 void Main::ShowCardDistribution() {
   CardDistWindow window(*this);
   BoxOpened();
-  if (!IsQuitting()) window.exec();
+  if (!platform::forms::IsQuitting()) window.exec();
 }
 
 }  // namespace table
