@@ -102,89 +102,6 @@ bool GinTable::OnMat(const PictureArea* area) const { return TableWindow::OnMat(
 
 // ---- screen and window sizes ----
 
-void GinTable::RefreshScreenMetrics() {
-  const ScreenMetrics m = CurrentScreenMetrics(this);
-  gin::SystemMetrics& g = game_.Metrics;
-  g.FrameX = m.FrameX;
-  g.FrameY = m.FrameY;
-  g.Caption = m.Caption;
-  g.Menu = m.Menu;
-  g.ScreenWidth = m.ScreenWidth;
-  g.ScreenHeight = m.ScreenHeight;
-  g.FullScreenX = m.FullScreenX();
-  g.FullScreenY = m.FullScreenY();
-  g.TwipsPerPixelX = m.TwipsPerPixelX();
-  g.TwipsPerPixelY = m.TwipsPerPixelY();
-  game_.TwipsPerPixelX = m.TwipsPerPixelX();
-  game_.TwipsPerPixelY = m.TwipsPerPixelY();
-  game_.PixelScaleX = m.PixelScaleX();
-  game_.PixelScaleY = m.PixelScaleY();
-  gin::MeasureScreenReserve(game_);
-  game_.ScreenWidthPixels =
-      std::max(1, static_cast<int>(CInt(gin::GetAvailableScreenWidth(game_) / game_.TwipsPerPixelX)));
-}
-
-int GinTable::CurrentWindowState() const {
-  if (isMinimized()) return 1;
-  if (isMaximized()) return 2;
-  return 0;
-}
-
-void GinTable::ResizeToOuter(int width, int height) {
-  const gin::SystemMetrics& m = game_.Metrics;
-  const QSize client(std::max(1, width - 2 * m.FrameX), std::max(1, height - 2 * m.FrameY - m.Caption - m.Menu));
-  requestedClient_ = client;
-  game_.WindowWidth = width;
-  game_.WindowHeight = height;
-  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-  resize(client.width(), client.height() + menuHeight);
-  // The client area takes its size now, not at the next layout pass: the table's pictures are
-  // tiled into it at once.
-  if (layout()) layout()->activate();
-  if (Form->size() != client) Form->resize(client);
-  Form->SetAreaGeometry(Form->x(), Form->y(), Form->width(), Form->height());
-}
-
-void GinTable::UpdateOuterSizeFromClient() {
-  const gin::SystemMetrics& m = game_.Metrics;
-  game_.WindowWidth = Form->width() + 2 * m.FrameX;
-  game_.WindowHeight = Form->height() + 2 * m.FrameY + m.Caption + m.Menu;
-  game_.WindowState = CurrentWindowState();
-}
-
-namespace {
-// Loads the cards a window size needs before sizing it; false when they cannot be had.
-bool LoadCardsForWindow(GinTable& window, gin::Game& game, int size) {
-  const bool large = game.CardWidth > gin::StandardCardWidth;
-  const bool extraLarge = game.CardWidth > gin::LargeCardWidth;
-  int reload = 0;
-  if (size == 640 && large) reload = gin::StandardCardWidth;
-  if (size == 800 && extraLarge) reload = gin::LargeCardWidth;
-  if (reload == 0) return true;
-  if (!window.ChangeCardSize(reload)) return false;
-  const int code = gin::CardSizeCodeFor(reload);
-  game.CardSizeSmall = false;
-  game.CardSizeStandard = code == 2;
-  game.CardSizeLarge = code == 3;
-  game.CardSizeExtraLarge = false;
-  return true;
-}
-
-void SetStandardWindowSize(GinTable& window, gin::Game& game, int size, int height) {
-  // The cards come first: loading a sheet marks the larger sizes allowed again, and the window
-  // size decides what it allows.
-  if (!LoadCardsForWindow(window, game, size)) return;
-  gin::ApplyWindowSizeChoice(game, size);
-  window.SetMainWindowSize(size, height);
-  game.MainWindowSize = size;
-}
-}  // namespace
-
-void GinTable::SetWindowSize640x480() { SetStandardWindowSize(*this, game_, 640, 480); }
-void GinTable::SetWindowSize800x600() { SetStandardWindowSize(*this, game_, 800, 600); }
-void GinTable::SetWindowSize1024x768() { SetStandardWindowSize(*this, game_, 1024, 768); }
-void GinTable::SetWindowSize1280x1024() { SetStandardWindowSize(*this, game_, 1280, 1024); }
-
 void GinTable::SetMainWindowSize(int width, int height) {
   if (game_.HideTableWhileSizing) Table->hide();
   const gin::WindowPlacement p = gin::ComputeMainWindowSize(game_, width, height);
@@ -278,21 +195,6 @@ void GinTable::HandleMainResize(int state) {
     }
   }
   game_.ResizeGuard = false;
-}
-
-void GinTable::SaveOrRestoreWindowRect(int mode) {
-  gin::WindowRecordState& r = game_.WindowRecord;
-  const double tx = game_.TwipsPerPixelX, ty = game_.TwipsPerPixelY;
-  if (mode == 1) {
-    r.Left = pos().x() * tx;
-    r.Top = pos().y() * ty;
-    r.Width = game_.WindowWidth * tx;
-    r.Height = game_.WindowHeight * ty;
-    return;
-  }
-  if (r.Width <= 0 || r.Height <= 0) return;
-  move(static_cast<int>(CInt(r.Left / tx)), static_cast<int>(CInt(r.Top / ty)));
-  ResizeToOuter(static_cast<int>(CInt(r.Width / tx)), static_cast<int>(CInt(r.Height / ty)));
 }
 
 void GinTable::resizeEvent(QResizeEvent* event) {

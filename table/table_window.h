@@ -46,23 +46,14 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   PictureArea* MeldArea;
 
   // ---- screen and window sizes ----
-  // Reads the screen's metrics into the game state (frame, caption, menu, work area, twips).
-  void RefreshScreenMetrics();
-  void SetWindowSize640x480();
-  void SetWindowSize800x600();
-  void SetWindowSize1024x768();
-  void SetWindowSize1280x1024();
-  void SetMainWindowSize(int width, int height);
+  void SetMainWindowSize(int width, int height) override;
   void ApplyCustomWindowSize();
   void MaximizeMainWindow();
   void AdjustAfterUserResize();
   void HandleMainResize(int state);
-  void SaveOrRestoreWindowRect(int mode);
-  // Sizes the window so that its outer size (as the layout counts it) is width x height.
-  void ResizeToOuter(int width, int height);
 
   // ---- card sizes ----
-  bool ChangeCardSize(int width);
+  bool ChangeCardSize(int width) override;
   bool LoadCardImages(int width, const std::string& file);
   void AutoSelectCardSize(int h);
   void RescaleFontsForCardSize(int newClass, int oldClass);
@@ -317,11 +308,8 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   QRgb CornerColours[3][4]{};
   QRgb PaintedCornerColours[3][4]{};
   bool cornersPainted_ = false;
-  int CurrentWindowState() const;
-  void UpdateOuterSizeFromClient();
 
   gin::Game& game_;
-  QSize requestedClient_;
 };
 
 }  // namespace table

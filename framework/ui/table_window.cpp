@@ -2,13 +2,16 @@
 #include "framework/ui/table_window.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMessageBox>
 #include <algorithm>
 
 #include "framework/layout.h"
 #include "platform/forms/events.h"
+#include "platform/forms/metrics.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/raster.h"
+#include "platform/runtime/conventions.h"
 #include "platform/runtime/paths.h"
 
 namespace framework {
@@ -25,6 +28,106 @@ std::string TableWindow::ResolvePicturePath(const std::string& stored) {
     return platform::ConvertPath(platform::ProgramFolder(), stored);
   return stored;
 }
+
+// ---- screen and window sizes ----
+
+void TableWindow::RefreshScreenMetrics() {
+  const ScreenMetrics m = CurrentScreenMetrics(this);
+  SystemMetrics& g = geometry_.Metrics;
+  g.FrameX = m.FrameX;
+  g.FrameY = m.FrameY;
+  g.Caption = m.Caption;
+  g.Menu = m.Menu;
+  g.ScreenWidth = m.ScreenWidth;
+  g.ScreenHeight = m.ScreenHeight;
+  g.FullScreenX = m.FullScreenX();
+  g.FullScreenY = m.FullScreenY();
+  g.TwipsPerPixelX = m.TwipsPerPixelX();
+  g.TwipsPerPixelY = m.TwipsPerPixelY();
+  geometry_.TwipsPerPixelX = m.TwipsPerPixelX();
+  geometry_.TwipsPerPixelY = m.TwipsPerPixelY();
+  geometry_.PixelScaleX = m.PixelScaleX();
+  geometry_.PixelScaleY = m.PixelScaleY();
+  MeasureScreenReserve(geometry_);
+  geometry_.ScreenWidthPixels =
+      std::max(1, static_cast<int>(platform::CInt(GetAvailableScreenWidth(geometry_) / geometry_.TwipsPerPixelX)));
+}
+
+int TableWindow::CurrentWindowState() const {
+  if (isMinimized()) return 1;
+  if (isMaximized()) return 2;
+  return 0;
+}
+
+void TableWindow::ResizeToOuter(int width, int height) {
+  const SystemMetrics& m = geometry_.Metrics;
+  const QSize client(std::max(1, width - 2 * m.FrameX), std::max(1, height - 2 * m.FrameY - m.Caption - m.Menu));
+  requestedClient_ = client;
+  geometry_.WindowWidth = width;
+  geometry_.WindowHeight = height;
+  const int menuHeight = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+  resize(client.width(), client.height() + menuHeight);
+  // The client area takes its size now, not at the next layout pass: the table's pictures are
+  // tiled into it at once.
+  if (layout()) layout()->activate();
+  if (Form->size() != client) Form->resize(client);
+  Form->SetAreaGeometry(Form->x(), Form->y(), Form->width(), Form->height());
+}
+
+void TableWindow::UpdateOuterSizeFromClient() {
+  const SystemMetrics& m = geometry_.Metrics;
+  geometry_.WindowWidth = Form->width() + 2 * m.FrameX;
+  geometry_.WindowHeight = Form->height() + 2 * m.FrameY + m.Caption + m.Menu;
+  geometry_.WindowState = CurrentWindowState();
+}
+
+void TableWindow::SaveOrRestoreWindowRect(int mode) {
+  WindowRecordState& r = geometry_.WindowRecord;
+  const double tx = geometry_.TwipsPerPixelX, ty = geometry_.TwipsPerPixelY;
+  if (mode == 1) {
+    r.Left = pos().x() * tx;
+    r.Top = pos().y() * ty;
+    r.Width = geometry_.WindowWidth * tx;
+    r.Height = geometry_.WindowHeight * ty;
+    return;
+  }
+  if (r.Width <= 0 || r.Height <= 0) return;
+  move(static_cast<int>(platform::CInt(r.Left / tx)), static_cast<int>(platform::CInt(r.Top / ty)));
+  ResizeToOuter(static_cast<int>(platform::CInt(r.Width / tx)), static_cast<int>(platform::CInt(r.Height / ty)));
+}
+
+
+// Loads the cards a window size needs before sizing it; false when they cannot be had.
+bool TableWindow::LoadCardsForWindow(int size) {
+  TableGeometry& game = geometry_;
+  const bool large = game.CardWidth > StandardCardWidth;
+  const bool extraLarge = game.CardWidth > LargeCardWidth;
+  int reload = 0;
+  if (size == 640 && large) reload = StandardCardWidth;
+  if (size == 800 && extraLarge) reload = LargeCardWidth;
+  if (reload == 0) return true;
+  if (!ChangeCardSize(reload)) return false;
+  const int code = CardSizeCodeFor(reload);
+  game.CardSizeSmall = false;
+  game.CardSizeStandard = code == 2;
+  game.CardSizeLarge = code == 3;
+  game.CardSizeExtraLarge = false;
+  return true;
+}
+
+void TableWindow::SetStandardWindowSize(int size, int height) {
+  // The cards come first: loading a sheet marks the larger sizes allowed again, and the window
+  // size decides what it allows.
+  if (!LoadCardsForWindow(size)) return;
+  ApplyWindowSizeChoice(geometry_, size);
+  SetMainWindowSize(size, height);
+  geometry_.MainWindowSize = size;
+}
+
+void TableWindow::SetWindowSize640x480() { SetStandardWindowSize(640, 480); }
+void TableWindow::SetWindowSize800x600() { SetStandardWindowSize(800, 600); }
+void TableWindow::SetWindowSize1024x768() { SetStandardWindowSize(1024, 768); }
+void TableWindow::SetWindowSize1280x1024() { SetStandardWindowSize(1280, 1024); }
 
 bool TableWindow::OnMat(const PictureArea* area) const { return area == Table || area == DiscardArea; }
 
@@ -62,7 +165,7 @@ void TableWindow::BlitCard(PictureArea* target, int x, int y, int width, int hei
   const bool tint = (rop == RopInvertedCopy && geometry_.CardHighlightColor != 0) || rop == RopTint;
   RasterOp op = rop == RopInvertedCopy ? RasterOp::NotCopy : RasterOp::Copy;
   if (tint) {
-    FillRect(CardImages, scratchX, scratchY, cw, ch, FromStoredColour(geometry_.CardHighlightColor));
+    FillRect(CardImages, scratchX, scratchY, cw, ch, FromStoredColour(TintColour(rop)));
     op = RasterOp::And;
   }
   const bool rounded = target != picFloatCard && geometry_.PrefTrueCorners && width == cdw &&

@@ -48,6 +48,23 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   QImage picBackground;  // the table-effect picture
   QImage picTablecloth;  // the mat-effect picture
 
+  // ---- screen and window sizes ----
+  // Reads the screen's metrics into the geometry record (frame, caption, menu, work area, twips).
+  void RefreshScreenMetrics();
+  // Sizes the window so that its outer size (as the layout counts it) is width x height.
+  void ResizeToOuter(int width, int height);
+  // Mode 1 remembers the window's rectangle (twips), any other mode puts it back.
+  void SaveOrRestoreWindowRect(int mode);
+  // The standard window sizes: the cards they cannot hold are changed first, then the size's
+  // flags and allowed card sizes are set and the window is sized and laid out.
+  void SetWindowSize640x480();
+  void SetWindowSize800x600();
+  void SetWindowSize1024x768();
+  void SetWindowSize1280x1024();
+  // The program's own sizing and card-sheet change (the base window has neither).
+  virtual void SetMainWindowSize(int /*width*/, int /*height*/) {}
+  virtual bool ChangeCardSize(int /*width*/) { return false; }
+
   // Tiles source into the rectangle of target so that the pattern runs on across controls:
   // the window's own areas count from its corner, the areas on the mat from the mat's.
   void TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source);
@@ -90,10 +107,22 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   static std::string ResolvePicturePath(const std::string& stored);
 
  protected:
+  // 0 normal, 1 minimized, 2 maximized.
+  int CurrentWindowState() const;
+  // The outer size and state in the geometry record from the client area's size.
+  void UpdateOuterSizeFromClient();
+  // The client size our own last sizing asked for (a resize event of another size is the user's).
+  QSize requestedClient_;
+
+  // The colour a tinted copy fills the scratch cell with: the highlight colour for both the
+  // inverted copy and the tint, unless the program tints with a colour of its own.
+  virtual long TintColour(int /*rop*/) const { return geometry_.CardHighlightColor; }
   // An area whose whole cards keep square corners even with true corners on.
   virtual bool SquareCardCorners(const PictureArea* /*target*/) const { return false; }
 
  private:
+  bool LoadCardsForWindow(int size);
+  void SetStandardWindowSize(int size, int height);
   TableGeometry& geometry_;
 };
 

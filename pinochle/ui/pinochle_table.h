@@ -1,0 +1,205 @@
+// The pinochle table window: the main window's picture areas laid out for the pinochle table
+// (the trick area on the mat, the stock box in its two shapes), the hands, the stock with the
+// turned-up trump, the trick area with its piles, the deal and trick animations and the
+// floating card, over the shared base window. It is the engine's TableOps: every effect the
+// rules ask for lands here.
+//
+// The geometry lives in the game state (pinochle/engine/window_layout.h and layout.h) and is
+// computed there; this class applies it to the widgets and draws into the areas' backing
+// images. The members are grouped by the file that defines them; the program's main window
+// (main_window.h) adds the menus, the gestures and the AutoPlayer.
+#pragma once
+
+#include <QImage>
+#include <QPointer>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "framework/ui/table_window.h"
+#include "pinochle/engine/game.h"
+#include "pinochle/engine/table_ops.h"
+#include "platform/forms/picture_area.h"
+
+class QDialog;
+
+namespace pinochle_ui {
+
+using platform::forms::PictureArea;
+
+// Kinds of DrawPlayerCard and DrawOpponentCard besides a raster operation.
+constexpr int CardKindBack = 1;
+constexpr int CardKindBackground = 2;
+
+class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
+ public:
+  explicit PinochleTable(pinochle::Game& game, QWidget* parent = nullptr);
+  ~PinochleTable() override;
+
+  pinochle::Game& game() { return game_; }
+  const pinochle::Game& game() const { return game_; }
+
+  // ---- the table (pinochle_table.cpp) ----
+  // Display preferences the drawing reads (the preferences load sets them).
+  bool PrefColorMelds = false;
+  bool PrefStaggerHand = false;
+  bool PrefNoCardDrag = false;
+  bool PrefTitlebarScores = false;
+  int PrefAnimation = 3;              // the animation speed, 1 (slow) .. 5 (fast)
+  long PrefMeldColor = 0x00FFFF;      // yellow
+  long PrefMeldFlashColor = 0x00FFFF;
+  // What the drawing and the motion remember between calls.
+  platform::BArray<int, 1, pinochle::MaxTrickCards> TrickWinners{};  // 5 or 10 per trick of the phase
+  platform::BArray<bool, 1, 2> TrickCardMarked{};  // the opponent's (1) or the player's (2) trick card inverted
+  int DiscardStep = 0;                 // the card step of the trick review row
+  bool FloatCardShown = false;
+  bool DealInProgress = false;
+  bool SkipFloatCornerPaint = false;
+  bool StockDrawing = false;           // the opponent takes the second-to-last stock card face up
+  bool TrickSweepRunning = false;
+  bool TrickReviewOpen = false;
+
+  // Window and card sizes (the standard sizes are the base window's).
+  void SetMainWindowSize(int width, int height) override;
+  bool ChangeCardSize(int width) override;
+  bool LoadCardImages(int width, const std::string& file);
+  // The card size the window's height chooses, loaded when it differs.
+  void AutoSelectCardSize();
+  // Fills the sheet's tint cell (the meld colour's copy of a card is ANDed onto it).
+  void FillCardImagesBackground(long colour);
+  // Puts every area where the game state's geometry says.
+  void ApplyAreaGeometry();
+  void LayoutMainControls();
+  void LayoutSidePanels();
+  void LayoutOpponentArea();
+  // Mode 1 also clears the window and hides the status bar; every mode hides the table's areas.
+  void HideTableAreas(int mode);
+  void RedrawWholeTable();
+  // Backgrounds: mode 1 redraws what lies on them (the hands, the trick area's normal view).
+  void ApplyTableEffect(int mode, int width, int height);
+  void ApplyMatEffect(int mode);
+  void RepaintMainBackground();
+  // Fills a rectangle of an area with its own background (the stock box's depends on where it
+  // stands).
+  void FillBackground(PictureArea* area, int x, int y, int width, int height);
+  bool OnMat(const PictureArea* area) const override;
+  long TintColour(int rop) const override;
+
+  void ClearDeckBox() override;
+  void HideStock() override;
+  void SetStockVisible(bool visible) override;
+  void EnableStockBox(bool on) override;
+  void CentreDeckBoxOnTable(bool glide) override;
+  void ClearDiscardArea(bool repaint) override;
+  void ResetTrickArea() override;
+  void ClearPlayerArea() override;
+  void ClearOpponentArea() override;
+  void SetPlayerAreaVisible(bool visible) override;
+  void EnablePlayerArea(bool on) override;
+  void ShowTableForCut() override;
+  void Beep() override;
+  void ShowPlainMessage(const std::string& text) override;
+  void SetMousePointer(int kind) override;
+  void MoveCursorToStock() override;
+  void MoveCursorToHandCard(int slot) override;
+  void MoveCursorToStartButton() override;
+
+  // ---- drawing (card_drawing.cpp) ----
+  void LayoutPlayerHand(int mode, bool centre) override;
+  void LayoutOpponentHand(int mode) override;
+  void DrawPlayerHand(int mode) override;
+  void DrawOpponentHand(int mode) override;
+  // kind 1 face down, 2 background only, else the raster operation of the face.
+  void DrawPlayerCard(int slot, int width, int kind);
+  void DrawOpponentCard(int slot, int width, int kind);
+  void RedrawPlayerHandPart(int slot) override;
+  void TrimHandWidthForEmptySlots() override;
+  void DrawPlayerCardRaised(int slot, bool selected) override;
+  void RemoveEmptyHandGroups();
+  void ToggleColorMelds();
+  void DrawStock(int mode) override;
+  void DrawStockNormal() override;
+  void DrawTrumpCard() override;
+  void DrawTrumpCardImage(int card);
+  // n face-down cards (1..4) into the floating card, one step apart.
+  void DrawStockPile(int n);
+  void DrawStockTopFaceUp(int rop) override;
+  void DrawTrickCard(int which, int card) override;
+  void DrawLastTrickCard(int which);
+  void RedrawTrickArea(int mode) override;
+  void HighlightTrickCard(int which) override;
+  void ReviewTricks();
+
+  // ---- motion (card_motion.cpp) ----
+  void PickUpStockCard(bool faceUp, bool single) override;
+  void ShowDixExchange(int side, int dix, int formerTrump) override;
+  void DealPacket(int side, int firstSlot, int count) override;
+  void TrumpTurnUp() override;
+  void SetDealAnimationFlags(bool on) override;
+  void LiftTrickCard(int side) override;
+  void AnimateTrickToWinner(int kind, int index, bool record) override;
+  void GatherPlayOffTricks() override;
+  void PickUpPlayerCard(int card, int x) override;
+  void PickUpOpponentCard(int card, int slot) override;
+  void GlideCardToTrick(int side) override;
+  void GlideCardsToMeld(int side) override;
+  void GlideStockCardToHand(int side, int slot) override;
+  void HideFloatCard() override;
+  void ReplaceFloatCardOverHand() override;
+
+  // ---- status bar (status_bar.cpp) ----
+  void LayoutStatusBar();
+  void SetStatusMessage(const std::string& text) override;
+  void DrawStatusField(int id) override;
+  void BlankStatusCounters() override;
+  void RedrawTurnField() override;
+  void RedrawStatusBar() override;
+
+  // ---- message box (message_box.cpp) ----
+  int ShowMessageDialog(const std::string& text, int icon, const std::string& button1, const std::string& button2,
+                        const std::string& button3, const std::string& button4, int defaultButton,
+                        const std::string& title) override;
+
+  // ---- action messages (action_messages.cpp) ----
+  void ShowActionMessage(int code) override;
+
+  // ---- forms (end_round.cpp, deal_cut.cpp, card_dist.cpp, wizard.cpp) ----
+  void ShowEndRound(const pinochle::EndRoundTexts& texts) override;
+  int ShowDealCut() override;
+  void ShowCardDistribution(const std::vector<std::string>& rows) override;
+  void ShowWizard(const pinochle::WizardTexts& texts) override;
+
+  // ---- score sheet and panels (score_sheet.cpp) ----
+  void DrawScoresheet(const std::vector<pinochle::ScoresheetRow>& rows) override;
+  void ClearScoresheetPanel() override;
+  void DrawRulesPanel(const std::string& title, const std::vector<std::string>& lines) override;
+  void ShowScoresheetAndBars(bool visible);
+  void ShowPlayerBanner() override;
+
+  // ---- preferences (preferences.cpp) ----
+  void UnloadPreferencesWindow() override;
+  void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                            const std::string& defaultValue) override;
+
+  // ---- media (media.cpp) ----
+  void Say(const std::string& text) override;
+  void PlaySoundFile(const std::string& path) override;
+  void WaitForSound() override;
+  void StopMusic() override;
+  void PurgeSpeech() override;
+
+  // ---- records and player files (records_windows.cpp, player_files.cpp) ----
+  void ShowScoreboard(int kind) override;
+  void SavePlayerScoreboard() override;
+  void RecordCompletedGame(int gameNumber, int playerTotal, int opponentTotal) override;
+  void EmptyTemporaryGamesFile() override;
+  void DeleteTemporaryGamesFile() override;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  pinochle::Game& game_;
+};
+
+}  // namespace pinochle_ui

@@ -1,0 +1,59 @@
+// Bodies of the table's members whose own files are still to come: each does what the
+// engine's headless table does (nothing, or the default answer). An owner deletes a body here
+// when the member is defined in its own file.
+#include "pinochle/ui/pinochle_table.h"
+
+namespace pinochle_ui {
+
+// ---- status bar (status_bar.cpp) ----
+void PinochleTable::LayoutStatusBar() {}
+void PinochleTable::SetStatusMessage(const std::string& text) { game_.StatusMessage = text; }
+void PinochleTable::DrawStatusField(int /*id*/) {}
+void PinochleTable::BlankStatusCounters() {}
+void PinochleTable::RedrawTurnField() {}
+void PinochleTable::RedrawStatusBar() {}
+
+// ---- message box (message_box.cpp) ----
+int PinochleTable::ShowMessageDialog(const std::string& /*text*/, int /*icon*/, const std::string& /*button1*/,
+                                     const std::string& /*button2*/, const std::string& /*button3*/,
+                                     const std::string& /*button4*/, int defaultButton,
+                                     const std::string& /*title*/) {
+  return defaultButton;
+}
+
+// ---- action messages (action_messages.cpp) ----
+void PinochleTable::ShowActionMessage(int /*code*/) {}
+
+// ---- forms (end_round.cpp, deal_cut.cpp, card_dist.cpp, wizard.cpp) ----
+void PinochleTable::ShowEndRound(const pinochle::EndRoundTexts& /*texts*/) {}
+int PinochleTable::ShowDealCut() { return pinochle::SidePlayer; }
+void PinochleTable::ShowCardDistribution(const std::vector<std::string>& /*rows*/) {}
+void PinochleTable::ShowWizard(const pinochle::WizardTexts& /*texts*/) {}
+
+// ---- score sheet and panels (score_sheet.cpp) ----
+void PinochleTable::DrawScoresheet(const std::vector<pinochle::ScoresheetRow>& /*rows*/) {}
+void PinochleTable::ClearScoresheetPanel() {}
+void PinochleTable::DrawRulesPanel(const std::string& /*title*/, const std::vector<std::string>& /*lines*/) {}
+void PinochleTable::ShowScoresheetAndBars(bool /*visible*/) {}
+void PinochleTable::ShowPlayerBanner() {}
+
+// ---- preferences (preferences.cpp) ----
+void PinochleTable::UnloadPreferencesWindow() {}
+void PinochleTable::SaveSettingIfChanged(const std::string& /*section*/, const std::string& /*key*/,
+                                         const std::string& /*value*/, const std::string& /*defaultValue*/) {}
+
+// ---- media (media.cpp) ----
+void PinochleTable::Say(const std::string& /*text*/) {}
+void PinochleTable::PlaySoundFile(const std::string& /*path*/) {}
+void PinochleTable::WaitForSound() {}
+void PinochleTable::StopMusic() {}
+void PinochleTable::PurgeSpeech() {}
+
+// ---- records and player files (records_windows.cpp, player_files.cpp) ----
+void PinochleTable::ShowScoreboard(int /*kind*/) {}
+void PinochleTable::SavePlayerScoreboard() {}
+void PinochleTable::RecordCompletedGame(int /*gameNumber*/, int /*playerTotal*/, int /*opponentTotal*/) {}
+void PinochleTable::EmptyTemporaryGamesFile() {}
+void PinochleTable::DeleteTemporaryGamesFile() {}
+
+}  // namespace pinochle_ui

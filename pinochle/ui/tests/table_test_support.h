@@ -1,0 +1,120 @@
+// Shared set-up of the pinochle table tests: the application on Qt's offscreen platform, a
+// 1280 x 1024 desktop, the program folder where the build put the card sheets, a seeded round
+// dealt headless and then handed to a table window, and pixel comparisons against the sheet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <memory>
+#include <string>
+
+#include "framework/layout.h"
+#include "pinochle/engine/cards.h"
+#include "pinochle/engine/game.h"
+#include "pinochle/engine/round.h"
+#include "pinochle/ui/pinochle_table.h"
+#include "platform/forms/metrics.h"
+#include "platform/runtime/paths.h"
+
+namespace pinochletest {
+
+class QtEnvironment : public ::testing::Environment {
+ public:
+  static inline int argc = 1;
+  static inline char name[] = "pinochle_table_tests";
+  static inline char* argv[] = {name, nullptr};
+  static inline std::unique_ptr<QApplication> app;
+  void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
+  void TearDown() override { app.reset(); }
+};
+inline ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+
+inline void UseDesktop() {
+  platform::forms::ScreenMetrics screen;
+  screen.ScreenWidth = screen.AvailableWidth = 1280;
+  screen.ScreenHeight = screen.AvailableHeight = 1024;
+  platform::forms::OverrideScreenMetrics(screen);
+  platform::SetProgramFolder(SUITE_PROGRAM_DIR);
+}
+
+// A table whose pauses only let events run and which keeps what it was asked to say.
+class QuietTable : public pinochle_ui::PinochleTable {
+ public:
+  explicit QuietTable(pinochle::Game& game) : PinochleTable(game) { InstantPauses = true; }
+  int bells = 0;
+  std::vector<std::string> said;
+  void RingBell() override { ++bells; }
+  void Say(const std::string& text) override {
+    if (!text.empty()) said.push_back(text);
+  }
+};
+
+// A game with a round dealt by the engine alone (no animation), then given to a window of the
+// given size and card width, and drawn whole.
+class TableFixture : public ::testing::Test {
+ protected:
+  void SetUp() override { UseDesktop(); }
+
+  void Open(int size, int cards, std::uint64_t seed = 7) {
+    game = std::make_unique<pinochle::Game>();
+    game->PrefNoAnimation = true;
+    game->PrefQuickDeal = true;
+    game->PrefQuietDeal = true;
+    game->rng.Seed(seed);
+    window = std::make_unique<QuietTable>(*game);
+    ASSERT_TRUE(window->ChangeCardSize(72));
+    switch (size) {
+      case 640: window->SetWindowSize640x480(); break;
+      case 800: window->SetWindowSize800x600(); break;
+      case 1024: window->SetWindowSize1024x768(); break;
+      default: window->SetWindowSize1280x1024(); break;
+    }
+    if (cards != game->CardWidth) {
+      ASSERT_TRUE(window->ChangeCardSize(cards));
+      window->LayoutMainControls();
+    }
+    game->ops = window.get();
+    window->show();
+    pinochle::StartNewGame(*game);
+    QApplication::processEvents();
+    window->RedrawWholeTable();
+    QApplication::processEvents();
+  }
+
+  // The rectangle (x, y, w, h) of an area's image equals the sheet at (sx, sy).
+  ::testing::AssertionResult Same(const QImage& area, int x, int y, int w, int h, int sx, int sy) const {
+    for (int dy = 0; dy < h; ++dy)
+      for (int dx = 0; dx < w; ++dx) {
+        if (x + dx >= area.width() || y + dy >= area.height()) continue;
+        const QRgb got = area.pixel(x + dx, y + dy) | 0xFF000000u;
+        const QRgb want = window->CardImages.pixel(sx + dx, sy + dy) | 0xFF000000u;
+        if (got != want)
+          return ::testing::AssertionFailure() << "pixel (" << x + dx << "," << y + dy << ") is " << std::hex << got
+                                               << ", the sheet gives " << want;
+      }
+    return ::testing::AssertionSuccess();
+  }
+  ::testing::AssertionResult SameFace(const QImage& area, int x, int y, int w, int h, int card) const {
+    int sx = 0, sy = 0;
+    pinochle::GetCardImageCell(*game, card, sx, sy);
+    return Same(area, x, y, w, h, sx, sy);
+  }
+  ::testing::AssertionResult SameBack(const QImage& area, int x, int y, int w, int h) const {
+    return Same(area, x, y, w, h, framework::BackCellColumn(*game) * game->CardWidth,
+                framework::SpecialRow * game->CardHeight);
+  }
+
+  void Shot(const std::string& name) {
+    QDir().mkpath(SUITE_SHOT_DIR);
+    window->grab().save(QString::fromStdString(std::string(SUITE_SHOT_DIR) + "/" + name + ".png"));
+  }
+
+  std::unique_ptr<pinochle::Game> game;
+  std::unique_ptr<QuietTable> window;
+};
+
+inline QRect Rect(const framework::AreaRect& r) { return QRect(r.Left, r.Top, r.Width, r.Height); }
+
+}  // namespace pinochletest
