@@ -28,45 +28,37 @@
 namespace table {
 
 using gin::Game;
+using framework::Checked;
+using framework::EnableApply;
+using framework::EnableApplyWhileVisible;
+using framework::NoFile;
+using framework::SetCheck;
 
-const std::array<const char*, 6> SkillListNames = {"Carefree", "Novice", "Standard", "Expert", "Champion", "Master"};
-const std::array<const char*, 5> AnimationSpeedNames = {"Very Slow", "Slow", "Moderate", "Fast", "Very Fast"};
-const std::array<const char*, 6> CardBackNames = {"Spheres",         "Blue Waves", "Red Crosshatch", "Mountains",
-                                                  "Purple Diamonds", "Musical"};
 const std::array<const char*, 10> ColourTargetNames = {
     "Table",         "Mat",          "Error Messages", "Scoresheet",        "Scoreboard Wins",
     "Scoreboard Losses", "Double Flash", "Knock Flash",  "Dialog Background", "Card Highlight"};
+PreferenceModel::PreferenceModel()
+    : framework::PreferenceControls(OptionBoxes,
+                                    {framework::ColourKind::Back, framework::ColourKind::Back,
+                                     framework::ColourKind::BackAndText, framework::ColourKind::BackAndText,
+                                     framework::ColourKind::Text, framework::ColourKind::Text,
+                                     framework::ColourKind::Back, framework::ColourKind::Back,
+                                     framework::ColourKind::Back, framework::ColourKind::Back},
+                                    9, "Gin Rummy Preferences") {
+  browse = BrowseForFile;
+}
+
 // 0 points per game, 1 winning bonus, 2 box bonus, 3 undercut, 4 gin, 5 gin off.
 const std::array<CounterRange, 6> CounterRanges = {{{100, 500}, {0, 200}, {0, 50}, {0, 50}, {0, 50}, {0, 50}}};
 
-const std::array<const char*, SoundEvents>& SoundEventNames() {
-  static const std::array<const char*, SoundEvents> names = {"Start Up",  "Shuffle",   "Place Card",
-                                                             "Exit",      "Lose Round", "Win Round",
-                                                             "Lose Game", "Win Game",  "Knock"};
-  return names;
-}
-
-std::string ListBox::Text() const {
-  if (ListIndex < 0 || ListIndex >= static_cast<int>(Items.size())) return "";
-  return Items[static_cast<std::size_t>(ListIndex)];
-}
-
-bool ListBox::SelectStartingWith(const std::string& prefix) {
-  for (std::size_t i = 0; i < Items.size(); ++i)
-    if (Items[i].rfind(prefix, 0) == 0) {
-      ListIndex = static_cast<int>(i);
-      return true;
-    }
-  return false;
-}
-
-int BoolToCheckValue(bool flag) { return flag ? 1 : 0; }
-bool CheckValueToBool(int value) { return value == 1; }
 
 namespace {
 
-constexpr const char* NoFile = "[none]";
 constexpr int NoteDragBox = 50;
+
+std::string Browse(PreferenceModel& m, const std::string& kind, const std::string& filter, const std::string& current) {
+  return m.browse ? m.browse(kind, filter, current) : BrowseForFile(kind, filter, current);
+}
 
 // The redo marks of an Apply.
 enum Mark : unsigned {
@@ -145,48 +137,12 @@ std::array<int*, 6> PointGlobals(Game& g) {
           &g.PrefUndercutBonusPoints, &g.PrefGinBonusPoints,  &g.PrefGinOffBonusPoints};
 }
 
-std::string Shown(const std::string& file) { return file.empty() ? NoFile : file; }
-std::string Unshown(const std::string& text) { return text == NoFile ? "" : text; }
-
-bool Checked(const PreferenceModel& m, int box) { return m.optnum[box].Value == 1; }
-void SetCheck(PreferenceModel& m, int box, bool on) { m.optnum[box].Value = BoolToCheckValue(on); }
 
 // Enables Apply, unless the model is being filled.
-void EnableApply(PreferenceModel& m) {
-  if (!m.DialogFilling) m.ApplyEnabled = true;
-}
-void EnableApplyWhileVisible(PreferenceModel& m) {
-  if (m.Visible) m.ApplyEnabled = true;
-}
-
-std::string Browse(PreferenceModel& m, const std::string& kind, const std::string& filter, const std::string& current) {
-  return m.browse ? m.browse(kind, filter, current) : BrowseForFile(kind, filter, current);
-}
-
-int SpeechButton(int level) { return level >= 160 ? 0 : level >= 80 ? 1 : 2; }
-constexpr int SpeechLevels[3] = {250, 150, 50};
 
 SpeechSettings CurrentSpeech(const Game& g) {
   return {g.PrefWinSpeechFont, g.PrefWinSpeechDict, g.PrefWinSpeechVolume, g.PrefWinSpeechPitch,
           g.PrefWinSpeechTempo};
-}
-
-int WindowCodeOf(const std::string& key) {
-  if (key == "64") return 1;
-  if (key == "80") return 2;
-  if (key == "10") return 3;
-  if (key == "12") return 4;
-  if (key == "Cu") return 5;
-  if (key == "Ma") return 6;
-  return 0;
-}
-
-int CardCodeOf(const std::string& key) {
-  if (key == "Sm") return 1;
-  if (key == "St") return 2;
-  if (key == "La") return 3;
-  if (key == "Ex") return 4;
-  return 0;
 }
 
 // The error text shown in the status bar's error field.
@@ -269,7 +225,7 @@ void FillWindowSizeList(GinTable& w, PreferenceModel& m) {
   else if (g.WindowIs1280) key = "12";
   else if (g.WindowIsCustom && g.CustomSizeDefined) key = "Cu";
   if (!l.SelectStartingWith(key)) l.ListIndex = 0;
-  m.AppliedWindowSize = WindowCodeOf(l.Text().substr(0, 2));
+  m.AppliedWindowSize = framework::WindowCodeOf(l.Text().substr(0, 2));
   m.PendingWindowSize = m.AppliedWindowSize;
 }
 
@@ -286,7 +242,7 @@ void FillCardSizeList(GinTable& w, PreferenceModel& m, int mode) {
   if (mode == gin::Mode800) {
     // The pending size starts from the size shown, so a size set by the menus since the last
     // opening is not taken for a change (nor a change back to it for none).
-    m.AppliedCardSize = CardCodeOf(l.Text().substr(0, 2));
+    m.AppliedCardSize = framework::CardCodeOf(l.Text().substr(0, 2));
     m.PendingCardSize = m.AppliedCardSize;
   }
 }
@@ -303,12 +259,6 @@ void FillAnimationSpeedList(GinTable& w, PreferenceModel& m) {
   m.cboAnimateSpeed.ListIndex = std::clamp(w.game().PrefAnimation, 1, 5) - 1;
 }
 
-void FillCardBackList(PreferenceModel& m) {
-  m.Combo1.Items.assign(CardBackNames.begin(), CardBackNames.end());
-  const int n = m.PendingCardPicture > 6 ? m.PendingCardPicture - 6 : m.PendingCardPicture;
-  m.Combo1.ListIndex = std::clamp(n, 1, 6) - 1;
-}
-
 void FillPointCounters(GinTable& w, PreferenceModel& m) {
   const std::array<int*, 6> points = PointGlobals(w.game());
   for (int i = 0; i < 6; ++i) {
@@ -317,39 +267,17 @@ void FillPointCounters(GinTable& w, PreferenceModel& m) {
   }
 }
 
-void FillSoundControls(PreferenceModel& m) {
-  m.SoundEvent = 0;
-  m.txtSoundFileName = Shown(m.PendingSoundFiles[0]);
-}
-
 void FillSpeechControls(GinTable& w, PreferenceModel& m) {
   const Game& g = w.game();
   m.SpeechSettingsUndo = CurrentSpeech(g);
-  m.PitchButton = SpeechButton(g.PrefWinSpeechPitch);
-  m.TempoButton = SpeechButton(g.PrefWinSpeechTempo);
-  m.VolumeButton = SpeechButton(g.PrefWinSpeechVolume);
+  m.PitchButton = framework::SpeechButton(g.PrefWinSpeechPitch);
+  m.TempoButton = framework::SpeechButton(g.PrefWinSpeechTempo);
+  m.VolumeButton = framework::SpeechButton(g.PrefWinSpeechVolume);
   m.SpeechTestEnabled = !g.PrefWinSpeechFont.empty() && !g.PrefWinSpeechDict.empty();
   m.txtSpeechFont = g.PrefWinSpeechFont;
   m.txtSpeechDict = g.PrefWinSpeechDict;
   // A test reopens speech with what the dialog shows.
   w.StopSpeech();
-}
-
-void ShowStandardCardBack(PreferenceModel& m, int number) {
-  if (m.onShowStandardBack) m.onShowStandardBack(number > 6 ? number - 6 : number);
-}
-
-void ShowCustomCardBack(PreferenceModel& m) {
-  if (m.onShowCustomBack) m.onShowCustomBack();
-}
-
-void SetDialogTextBoxColors(PreferenceModel& m) {
-  if (m.onTextBoxColours) m.onTextBoxColours();
-}
-
-void SnapshotDialogOptions(PreferenceModel& m) {
-  for (int box = 0; box < OptionBoxes; ++box) m.OptionSnapshot[box] = m.optnum[box].Value;
-  m.OptionSnapshot[55] = m.cboAnimateSpeed.ListIndex + 1;
 }
 
 void RememberAppliedSettings(GinTable& w, PreferenceModel& m) {
@@ -386,7 +314,7 @@ void FillPreferencesDialog(GinTable& w, PreferenceModel& m) {
   m.PendingCardPicture = g.PrefCardPicture;
   m.PendingCustomCardFile = g.PrefCustomCardFile;
   SetDialogTextBoxColors(m);
-  m.DialogMusicFile = Shown(g.PrefMusicFile);
+  m.DialogMusicFile = framework::ShownFile(g.PrefMusicFile);
   m.MusicMethod = std::clamp(g.MusicPlayMethod, 0, 3);
   m.txtMusicFileName = m.DialogMusicFile;
   m.MusicTestEnabled = m.txtMusicFileName != NoFile;
@@ -521,11 +449,6 @@ void ApplyNo3D(GinTable& w) {
   w.DrawBevel(w.picScoresheet, false, false);
   w.DrawBevel(w.picRules, false, false);
   for (PictureArea* banner : w.picBanner) w.DrawBevel(banner, true, false);
-}
-
-void ReadMusicControls(PreferenceModel& m) {
-  m.PendingMusicMethod = m.MusicMethod;
-  m.PendingMusicFile = Unshown(m.txtMusicFileName);
 }
 
 void ApplyMusicSettings(GinTable& w, PreferenceModel& m) {
@@ -752,7 +675,7 @@ std::array<ColourPair, 10> ColourPairsOf(const Game& g) {
            {g.CardHighlightColor, 0}}};
 }
 
-void SetColourGlobals(Game& g, const std::array<ColourPair, 10>& p) {
+void SetColourGlobals(Game& g, const framework::Slots<ColourPair>& p) {
   g.PrefMainTableColor = p[0].Back;
   g.PrefMatColor = p[1].Back;
   g.PrefErrorBackColor = p[2].Back;
@@ -797,13 +720,7 @@ void CommitWorkingColors(GinTable& w, PreferenceModel& m) {
 }
 
 void RevertPreviewColors(GinTable& w, PreferenceModel& m) {
-  bool differed = false;
-  for (std::size_t i = 0; i < m.WorkingColourPairs.size(); ++i)
-    if (m.WorkingColourPairs[i] != m.AppliedColourPairs[i]) {
-      m.WorkingColourPairs[i] = m.AppliedColourPairs[i];
-      differed = true;
-    }
-  if (!differed) return;
+  if (!framework::RevertWorkingColours(m)) return;
   SetColourGlobals(w.game(), m.AppliedColourPairs);
   w.DrawStatusField(FieldKnock);
   ApplyColoursAndRedraw(w);
@@ -939,7 +856,7 @@ void OptionBoxClicked(GinTable& w, PreferenceModel& m, int box, int value) {
   if ((box == 1 || box == 2) && checking && m.CardBackKind + m.optnum[1].Value + m.optnum[2].Value > 1) {
     WarnColorDepth(w, m);
     m.ApplyEnabled = true;
-  } else if (box == 4 && checking && Unshown(Trim(m.txtMusicFileName)).empty()) {
+  } else if (box == 4 && checking && framework::UnshownFile(Trim(m.txtMusicFileName)).empty()) {
     w.RingBell();
     w.ShowMessageDialog("Select music file before enabling music.", 1, "OK", "", "", "", 1, "Cannot Enable Music");
     SetCheck(m, 4, false);
@@ -954,7 +871,7 @@ void ScreenSizeChosen(GinTable& w, PreferenceModel& m, int index) {
   if (!m.Visible) return;
   m.ApplyEnabled = true;
   const std::string key = m.cboScreenSize.Text().substr(0, 2);
-  m.PendingWindowSize = WindowCodeOf(key);
+  m.PendingWindowSize = framework::WindowCodeOf(key);
   if (m.PendingWindowSize == 6) return;
   const bool filling = m.DialogFilling;
   m.DialogFilling = true;
@@ -967,7 +884,7 @@ void CardSizeChosen(GinTable& w, PreferenceModel& m, int index) {
   m.cboCardSize.ListIndex = index;
   if (!m.Visible) return;
   m.ApplyEnabled = true;
-  m.PendingCardSize = CardCodeOf(m.cboCardSize.Text().substr(0, 2));
+  m.PendingCardSize = framework::CardCodeOf(m.cboCardSize.Text().substr(0, 2));
   if (!m.DialogFilling) m.CardResize = 1;
 }
 
@@ -991,13 +908,6 @@ void CardBackKindChosen(GinTable& w, PreferenceModel& m, int kind) {
   EnableApply(m);
 }
 
-void StandardBackChosen(PreferenceModel& m, int index) {
-  m.Combo1.ListIndex = index;
-  m.PendingCardPicture = index + 1;
-  ShowStandardCardBack(m, m.PendingCardPicture);
-  EnableApply(m);
-}
-
 void BrowseCustomBack(GinTable& w, PreferenceModel& m) {
   WarnColorDepth(w, m);
   m.PendingCustomCardFile = Browse(m, "Custom Card Back", "Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp", m.PendingCustomCardFile);
@@ -1011,27 +921,9 @@ void BrowseEffectFile(GinTable& w, PreferenceModel& m, bool table) {
   else BrowseMatEffectFile(w, m);
 }
 
-void ControlChanged(PreferenceModel& m) { EnableApply(m); }
-
-void AnimationChosen(PreferenceModel& m, int index) {
-  m.cboAnimateSpeed.ListIndex = index;
-  EnableApply(m);
-}
-
-void SkillChosen(PreferenceModel& m, int index) {
-  m.cboSkill.ListIndex = index;
-  EnableApplyWhileVisible(m);
-}
-
 void AceRuleChosen(PreferenceModel& m, int button) {
   m.AceRule = button;
   EnableApplyWhileVisible(m);
-}
-
-void MusicMethodChosen(PreferenceModel& m, int method) {
-  m.MusicMethod = method;
-  ReadMusicControls(m);
-  EnableApply(m);
 }
 
 void ResetPointsClicked(PreferenceModel& m) {
@@ -1050,44 +942,11 @@ void CountScrolled(PreferenceModel& m, int counter, int value) {
   EnableApplyWhileVisible(m);
 }
 
-void SoundEventChosen(PreferenceModel& m, int event) {
-  m.SoundEvent = std::clamp(event, 0, SoundEvents - 1);
-  m.txtSoundFileName = Shown(m.PendingSoundFiles[static_cast<std::size_t>(m.SoundEvent)]);
-}
-
 void SoundTest(GinTable& w, PreferenceModel& m) {
-  const std::string file = Unshown(m.txtSoundFileName);
+  const std::string file = framework::UnshownFile(m.txtSoundFileName);
   if (file.empty() || !w.game().WaveDeviceAvailable) return;
   // Even with sound effects off: the player asked to hear it.
   w.media->Wave->PlayFile(file, false, false);
-}
-
-void SoundClear(PreferenceModel& m) {
-  m.txtSoundFileName = NoFile;
-  m.PendingSoundFiles[static_cast<std::size_t>(m.SoundEvent)].clear();
-  EnableApply(m);
-}
-
-void SoundBrowse(PreferenceModel& m) {
-  const std::string chosen = Browse(m, "Sound Effect", "Sounds (*.wav) | *.wav", Unshown(m.txtSoundFileName));
-  m.txtSoundFileName = Shown(chosen);
-  m.PendingSoundFiles[static_cast<std::size_t>(m.SoundEvent)] = chosen;
-  EnableApply(m);
-}
-
-void MusicBrowse(PreferenceModel& m) {
-  m.PendingMusicFile = Browse(m, "MIDI Music", "Midi Files (*.mid) | *.mid", Unshown(m.txtMusicFileName));
-  m.txtMusicFileName = Shown(m.PendingMusicFile);
-  m.MusicTestEnabled = m.txtMusicFileName != NoFile;
-  EnableApply(m);
-}
-
-void MusicClear(PreferenceModel& m) {
-  m.txtMusicFileName = NoFile;
-  m.MusicTestEnabled = false;
-  m.PendingMusicFile.clear();
-  SetCheck(m, 4, false);
-  EnableApply(m);
 }
 
 void MusicTest(GinTable& w, PreferenceModel& m) {
@@ -1096,7 +955,7 @@ void MusicTest(GinTable& w, PreferenceModel& m) {
     StopMusic(w);
     const bool on = g.MusicOn;
     g.MusicOn = true;
-    PlayMusicFile(w, Unshown(m.txtMusicFileName));
+    PlayMusicFile(w, framework::UnshownFile(m.txtMusicFileName));
     g.MusicOn = on;
     m.MusicTestCaption = "Stop";
     m.MusicTestActive = true;
@@ -1109,17 +968,10 @@ void MusicTest(GinTable& w, PreferenceModel& m) {
 void SpeechLevelChosen(GinTable& w, PreferenceModel& m, int kind, int button) {
   Game& g = w.game();
   button = std::clamp(button, 0, 2);
-  const int level = SpeechLevels[button];
+  const int level = framework::SpeechLevel(button);
   if (kind == 0) m.PitchButton = button, g.PrefWinSpeechPitch = level;
   else if (kind == 1) m.TempoButton = button, g.PrefWinSpeechTempo = level;
   else m.VolumeButton = button, g.PrefWinSpeechVolume = level;
-  EnableApply(m);
-}
-
-void SpeechBrowse(PreferenceModel& m, bool font) {
-  if (font) m.txtSpeechFont = Browse(m, "WinSpeech Voice Font", "Voice Fonts (*.wsf) | *.wsf", m.txtSpeechFont);
-  else
-    m.txtSpeechDict = Browse(m, "WinSpeech Phonetic Dictionary", "Dictionaries (*.wsd) | *.wsd", m.txtSpeechDict);
   EnableApply(m);
 }
 
@@ -1134,84 +986,21 @@ void SpeechTest(GinTable& w, PreferenceModel& m) {
   if (g.PrefSpeakToMe) g.PrefSpeakToMe = on;
 }
 
-void CheckHiliteCommand(PreferenceModel& m) {
-  if (m.WorkingColourPairs[9].Back != 0) {
-    m.ColourHint = "To see cards clearly, use a light color.  Select black for inverted highlighting.";
-    m.BlackVisible = true;
-  } else {
-    m.ColourHint = "To see cards clearly, use a light color.  (Black indicates inverted highlighting.)";
-    m.BlackVisible = false;
-  }
-}
-
 void ColourTargetChosen(GinTable& w, PreferenceModel& m, int target) {
   const Game& g = w.game();
-  target = std::clamp(target, 0, 9);
-  m.ColourTarget = target;
-  m.ColourHint.clear();
-  m.BlackVisible = false;
-  if (target == 0 && g.PrefTableEffect)
-    m.ColourHint = "Table color may be changed but is not displayed while Table Effect is enabled.";
-  else if (target == 1 && g.PrefMatEffect)
-    m.ColourHint = "Mat color may be changed but is not displayed while Mat Effect is enabled.";
-  else if (target == 6)
-    m.ColourHint = "To see cards clearly, use a light color.";
-  else if (target == 9)
-    CheckHiliteCommand(m);
-  const ColourPair& p = m.WorkingColourPairs[static_cast<std::size_t>(target)];
-  if (target == 2 || target == 3) {
-    m.SampleBack = p.Back;
-    m.SampleText = p.Text;
-    m.SampleCaption = "Text Color";
-    m.ColourBackEnabled = m.ColourTextEnabled = true;
-    m.ColourTextSelected = false;
-    m.PreviewEnabled = true;
-  } else if (target == 4 || target == 5) {
-    m.SampleBack = g.PrefDialogBackColor;  // the status bar's background
-    m.SampleText = p.Text;
-    m.SampleCaption = "Text Color";
-    m.ColourBackEnabled = false;
-    m.ColourTextEnabled = true;
-    m.ColourTextSelected = true;
-    m.PreviewEnabled = false;
-  } else {
-    m.SampleBack = p.Back;
-    m.SampleCaption.clear();
-    m.ColourBackEnabled = true;
-    m.ColourTextEnabled = false;
-    m.ColourTextSelected = false;
-    m.PreviewEnabled = true;
-  }
-}
-
-void NewColour(PreferenceModel& m) {
-  ColourPair& p = m.WorkingColourPairs[static_cast<std::size_t>(m.ColourTarget)];
-  long& edited = m.ColourTextSelected ? p.Text : p.Back;
-  const long start = m.ColourTextSelected ? m.SampleText : m.SampleBack;
-  const long chosen = m.chooseColour ? m.chooseColour(start) : start;
-  edited = chosen;
-  (m.ColourTextSelected ? m.SampleText : m.SampleBack) = chosen;
-  m.ApplyEnabled = true;
-  if (m.ColourTarget == 9) CheckHiliteCommand(m);
-  else m.BlackVisible = false;
-}
-
-void BlackClicked(PreferenceModel& m) {
-  m.SampleBack = 0;
-  m.WorkingColourPairs[9].Back = 0;
-  CheckHiliteCommand(m);
-  m.ApplyEnabled = true;
+  framework::ColourTargetChosen(m, target, g.PrefTableEffect, g.PrefMatEffect, g.PrefDialogBackColor);
 }
 
 void PreviewClicked(GinTable& w, PreferenceModel& m) {
   Game& g = w.game();
   m.ColourPreviewActive = true;
   const std::array<ColourPair, 10> shown = ColourPairsOf(g);
-  const std::array<ColourPair, 10>& p = m.WorkingColourPairs;
-  auto differs = [&](int i) { return p[static_cast<std::size_t>(i)] != shown[static_cast<std::size_t>(i)]; };
-  std::array<ColourPair, 10> next = shown;
-  for (int i = 0; i < 10; ++i)
-    if (differs(i)) next[static_cast<std::size_t>(i)] = p[static_cast<std::size_t>(i)];
+  const framework::Slots<ColourPair>& p = m.WorkingColourPairs;
+  auto differs = [&](int i) { return p[i] != shown[static_cast<std::size_t>(i)]; };
+  framework::Slots<ColourPair> next(ColourTargets);
+  next = shown;
+  for (int i = 0; i < ColourTargets; ++i)
+    if (differs(i)) next[i] = p[i];
   SetColourGlobals(g, next);
   if (differs(0) || differs(1) || differs(3)) ApplyTableColours(w);
   if (differs(0)) {
@@ -1334,10 +1123,6 @@ void CancelClicked(GinTable& w, PreferenceModel& m) {
   m.Visible = false;
   m.PreferencesActivated = false;
   if (m.onHide) m.onHide();
-}
-
-void HelpClicked(PreferenceModel& m) {
-  if (m.onHelp) m.onHelp(2001 + m.Tab);
 }
 
 // ---- the file dialog and the document opener ----

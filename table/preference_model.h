@@ -1,6 +1,6 @@
-// The Preferences dialog's model, free of widgets: the values, enabled and visible flags and
-// lists of its controls, the pending values and undo copies, the option snapshot, the colour
-// pairs and the marks of what an Apply must redo. The dialog (table/preferences_dialog.h) shows
+// The gin rummy Preferences dialog's model, free of widgets: on the shared part of every
+// rummy-family dialog's model (framework/ui/preference_controls.h) the controls of its own tabs
+// and the marks of what an Apply must redo. The dialog (table/preferences_dialog.h) shows
 // the model and hands every user action to it; the routines here fill it from the preferences,
 // keep the rules between options, carry out what each control does, and on Apply read the
 // model back and redo on the window only what changed.
@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/runtime/bounded_array.h"
+#include "framework/ui/preference_controls.h"
 
 namespace gin {
 struct Game;
@@ -22,112 +22,44 @@ namespace table {
 class GinTable;
 
 constexpr int OptionBoxes = 55;  // optnum(0..54)
+constexpr int ColourTargets = 10;
 
-struct Check {
-  int Value = 0;  // 1 checked
-  bool Enabled = true;
-  bool Visible = true;
-};
+using framework::Check;
+using framework::ColourPair;
+using framework::ListBox;
+using framework::SoundEventNames;
+using framework::SoundEvents;
+using framework::SpeechSettings;
 
-struct ListBox {
-  std::vector<std::string> Items;
-  int ListIndex = -1;
-  std::string Text() const;
-  // Selects the entry whose text starts with prefix; false when none does.
-  bool SelectStartingWith(const std::string& prefix);
-};
-
-struct ColourPair {
-  long Back = 0;
-  long Text = 0;
-  bool operator==(const ColourPair&) const = default;
-};
-
-struct SpeechSettings {
-  std::string Font, Dict;
-  int Volume = 0, Pitch = 0, Tempo = 0;
-};
-
-// The sound events in the order of the Sound tab's buttons.
-constexpr int SoundEvents = 9;
-const std::array<const char*, SoundEvents>& SoundEventNames();
-
-struct PreferenceModel {
-  // ---- the controls ----
-  bool Visible = false;
-  platform::BArray<Check, 0, OptionBoxes - 1> optnum{};
-  int CardResize = 1;    // optCardResize: 1 none, 2 per window size, 3 largest possible
-  int CardBackKind = 0;  // optCardBack: 0 standard, 1 custom
-  int AceRule = 1;       // 1 "Ace = Must gin", 2 "Ace = One point deadwood"
-  ListBox cboScreenSize, cboCardSize, cboSkill, cboAnimateSpeed, Combo1;
+struct PreferenceModel : framework::PreferenceControls {
+  PreferenceModel();
+  int AceRule = 1;  // 1 "Ace = Must gin", 2 "Ace = One point deadwood"
   platform::BArray<int, 0, 5> CountValue{};  // the points each counter's label shows
-  int SoundEvent = 0;    // optSound
-  std::string txtSoundFileName, txtMusicFileName, txtSpeechFont, txtSpeechDict;
-  bool MusicTestEnabled = false;
-  std::string MusicTestCaption = "Test";
-  bool SpeechTestEnabled = false;
-  int MusicMethod = 0;   // optMusic
-  int PitchButton = 0, TempoButton = 0, VolumeButton = 0;  // 0 high/fast/loud .. 2 low/slow/quiet
-  bool DragNoteVisible = false;     // "The 32-bit version ... requires ..."
-  bool StatusNoteVisible = false;   // "(Automatic when scoring in status bar ...)"
-  bool ApplyEnabled = false;
-  int Tab = 0;
-  int HelpContext = 2001;
-  std::string Caption = "Gin Rummy Preferences";
-  bool PreferencesActivated = false;
-  // The Colors tab: the target, the hint, the sample and its buttons.
-  int ColourTarget = 0;
-  std::string ColourHint;           // Label2
-  bool BlackVisible = false;        // "Black"
-  long SampleBack = 0, SampleText = 0;
-  std::string SampleCaption;        // Label3
-  bool ColourTextSelected = false;  // Option1(1) "Text" (else "Back")
-  bool ColourTextEnabled = false, ColourBackEnabled = true, PreviewEnabled = true;
-  // The device labels and the controls a missing device hides.
-  bool SoundControlsVisible = true, SpeechControlsVisible = true, SoundSyncVisible = true;
-  bool MusicControlsVisible = true, SpeechNoteVisible = true;  // Label11
-  bool Label7Visible = false, Label8Visible = false, Label9Visible = false;
-  std::string Label8Text = "Your system is not configured to play speech.";
-  std::string Label16Text;          // the Card Back tab's note
-  bool StandardBackListEnabled = true, CustomBrowseEnabled = false;
-  // ---- the model's state ----
-  bool DialogFilling = false;
-  platform::BArray<int, 0, 55> OptionSnapshot{};
-  int PendingCardPicture = 1;
-  std::string PendingCustomCardFile;
-  int PendingMusicMethod = 0;
-  std::string PendingMusicFile, DialogMusicFile, MusicAtDialogOpen, MethodAtDialogOpen;
-  std::array<std::string, SoundEvents> PendingSoundFiles{};
-  int PendingOpponentSkill = 2;
-  int AppliedWindowSize = 1, PendingWindowSize = 1;  // 1 640 .. 4 1280, 5 custom, 6 maximized
-  int AppliedCardSize = 2, PendingCardSize = 2;      // 1 Small .. 4 Extra Large
-  bool Window800Allowed = true, Window1024Allowed = true, Window1280Allowed = true;
-  int AppliedCardPicture = 1;
-  std::string AppliedCustomCardFile, AppliedTableEffectFile, AppliedMatEffectFile;
-  SpeechSettings SpeechSettingsUndo;
-  bool ColourPreviewActive = false, MusicTestActive = false, ColorWarningShown = false;
-  std::array<ColourPair, 10> AppliedColourPairs{}, WorkingColourPairs{};
-  // The card-size and resize flags at the opening (Cancel puts them back).
-  bool OpenCardSizeFlags[4] = {false, true, false, false};
-  bool OpenResizePerWindow = false, OpenResizeToLargest = false;
-  bool OpenAllowed[4] = {true, true, false, false};
-  // The redo steps the last Apply ran, by name (what a test and a reader of the log see).
-  std::vector<std::string> RedoLog;
-
-  // ---- what the view does for the model ----
-  std::function<void(int number)> onShowStandardBack;  // the left preview: standard back n
-  std::function<void()> onShowCustomBack;              // the right preview: PendingCustomCardFile
-  std::function<void()> onTextBoxColours;              // the file boxes take the dialog colour
-  std::function<void()> onHide;                        // the dialog is put away
-  std::function<void(int context)> onHelp;             // the help window at a context
-  // The colour dialog (start colour) -> the colour chosen, or the start colour on Cancel.
-  std::function<long(long)> chooseColour;
-  // The file dialog (kind, filter, current); BrowseForFile when not set.
-  std::function<std::string(const std::string&, const std::string&, const std::string&)> browse;
 };
 
-int BoolToCheckValue(bool flag);
-bool CheckValueToBool(int value);
+using framework::BoolToCheckValue;
+using framework::CheckValueToBool;
+using framework::FillCardBackList;
+using framework::FillSoundControls;
+using framework::ShowStandardCardBack;
+using framework::ShowCustomCardBack;
+using framework::SetDialogTextBoxColors;
+using framework::SnapshotDialogOptions;
+using framework::ControlChanged;
+using framework::AnimationChosen;
+using framework::SkillChosen;
+using framework::StandardBackChosen;
+using framework::MusicMethodChosen;
+using framework::ReadMusicControls;
+using framework::SoundEventChosen;
+using framework::SoundClear;
+using framework::SoundBrowse;
+using framework::MusicBrowse;
+using framework::SpeechBrowse;
+using framework::HelpClicked;
+using framework::CheckHiliteCommand;
+using framework::NewColour;
+using framework::BlackClicked;
 
 // ---- filling ----
 void FillPreferencesDialog(GinTable& w, PreferenceModel& m);
@@ -136,14 +68,8 @@ void FillWindowSizeList(GinTable& w, PreferenceModel& m);
 void FillCardSizeList(GinTable& w, PreferenceModel& m, int mode);
 void FillSkillList(GinTable& w, PreferenceModel& m);
 void FillAnimationSpeedList(GinTable& w, PreferenceModel& m);
-void FillCardBackList(PreferenceModel& m);
 void FillPointCounters(GinTable& w, PreferenceModel& m);
-void FillSoundControls(PreferenceModel& m);
 void FillSpeechControls(GinTable& w, PreferenceModel& m);
-void ShowStandardCardBack(PreferenceModel& m, int number);
-void ShowCustomCardBack(PreferenceModel& m);
-void SetDialogTextBoxColors(PreferenceModel& m);
-void SnapshotDialogOptions(PreferenceModel& m);
 void RememberAppliedSettings(GinTable& w, PreferenceModel& m);
 
 // ---- rules between options and sizes ----
@@ -156,14 +82,13 @@ void ApplyChangedPreferences(GinTable& w, PreferenceModel& m);
 void ApplyWindowSize(GinTable& w, int code);
 void ApplyNo3D(GinTable& w);
 void ApplyMusicSettings(GinTable& w, PreferenceModel& m);
-void ReadMusicControls(PreferenceModel& m);
 
 // ---- colours ----
 void CopyColorsToWorkingSet(GinTable& w, PreferenceModel& m);
 void CommitWorkingColors(GinTable& w, PreferenceModel& m);
 void RevertPreviewColors(GinTable& w, PreferenceModel& m);
 // The colour preferences from a set of pairs (target 9 is the card highlight).
-void SetColourGlobals(gin::Game& g, const std::array<ColourPair, 10>& pairs);
+void SetColourGlobals(gin::Game& g, const framework::Slots<ColourPair>& pairs);
 std::array<ColourPair, 10> ColourPairsOf(const gin::Game& g);
 std::array<ColourPair, 10> FactoryColourPairs();
 void WarnColorDepth(GinTable& w, PreferenceModel& m);
@@ -175,46 +100,32 @@ void ScreenSizeChosen(GinTable& w, PreferenceModel& m, int index);
 void CardSizeChosen(GinTable& w, PreferenceModel& m, int index);
 void CardResizeChosen(GinTable& w, PreferenceModel& m, int button);
 void CardBackKindChosen(GinTable& w, PreferenceModel& m, int kind);
-void StandardBackChosen(PreferenceModel& m, int index);
 void BrowseCustomBack(GinTable& w, PreferenceModel& m);
 void BrowseEffectFile(GinTable& w, PreferenceModel& m, bool table);
-// The controls that only enable Apply (animation, skill, the ace buttons, the play method).
-void ControlChanged(PreferenceModel& m);
-void AnimationChosen(PreferenceModel& m, int index);
-void SkillChosen(PreferenceModel& m, int index);
+// The controls that only enable Apply (the ace buttons).
 void AceRuleChosen(PreferenceModel& m, int button);
-void MusicMethodChosen(PreferenceModel& m, int method);
 void ResetPointsClicked(PreferenceModel& m);
 // A points counter's scroll bar moved to value (inverted: the points are Max + Min - value).
 void CountScrolled(PreferenceModel& m, int counter, int value);
 int CountScrollValue(int counter, int points);
-void SoundEventChosen(PreferenceModel& m, int event);
 void SoundTest(GinTable& w, PreferenceModel& m);
-void SoundClear(PreferenceModel& m);
-void SoundBrowse(PreferenceModel& m);
-void MusicBrowse(PreferenceModel& m);
-void MusicClear(PreferenceModel& m);
+inline void MusicClear(PreferenceModel& m) { framework::MusicClear(m, 4); }
 void MusicTest(GinTable& w, PreferenceModel& m);
 // kind 0 pitch, 1 tempo, 2 volume; button 0..2.
 void SpeechLevelChosen(GinTable& w, PreferenceModel& m, int kind, int button);
-void SpeechBrowse(PreferenceModel& m, bool font);
 void SpeechTest(GinTable& w, PreferenceModel& m);
 void ColourTargetChosen(GinTable& w, PreferenceModel& m, int target);
-void CheckHiliteCommand(PreferenceModel& m);
-void NewColour(PreferenceModel& m);
-void BlackClicked(PreferenceModel& m);
 void PreviewClicked(GinTable& w, PreferenceModel& m);
 void StartOverClicked(GinTable& w, PreferenceModel& m);
 void DefaultsClicked(GinTable& w, PreferenceModel& m);
 void TabChanged(GinTable& w, PreferenceModel& m, int tab, int previous);
 void OkClicked(GinTable& w, PreferenceModel& m);
 void CancelClicked(GinTable& w, PreferenceModel& m);
-void HelpClicked(PreferenceModel& m);
 
 // The captions of the lists.
-extern const std::array<const char*, 6> SkillListNames;
-extern const std::array<const char*, 5> AnimationSpeedNames;
-extern const std::array<const char*, 6> CardBackNames;
+using framework::SkillListNames;
+using framework::AnimationSpeedNames;
+using framework::CardBackNames;
 extern const std::array<const char*, 10> ColourTargetNames;
 // The six points counters: minimum and maximum.
 struct CounterRange {

@@ -1,0 +1,123 @@
+// The Preferences dialog "Config" of the rummy-family programs, built from a description: the
+// program gives the captions of its option boxes and colour targets and lists its tabs, each a
+// caption and its frames; the common tabs (Screen, Colors, Cards, Card Back, Dealing,
+// Animation, Sound, Music, Speech, Automatic, Messages) are made here once, with the frames a
+// program adds or changes as arguments. The controls keep the names the programs give them
+// (optnum_0 .., cboScreenSize, cmdApply ...), so a test finds and uses them as a player would.
+//
+// The dialog shows a model (framework/ui/preference_controls.h) and hands the controls that
+// touch only the model to its routines; a program connects the rest to its own model.
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "framework/ui/preference_controls.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QVBoxLayout;
+class QWidget;
+
+namespace framework {
+
+struct ConfigProfile {
+  std::vector<std::string> BoxCaptions;        // optnum(0..n-1)
+  std::vector<std::string> ColourTargetNames;  // optColor(0..n-1)
+  std::string ProgramTitle;                    // "Gin Rummy", in the drag note
+  std::string Caption;                         // the dialog's caption
+};
+
+class ConfigDialog : public QDialog {
+ public:
+  ConfigDialog(QWidget* parent, const ConfigProfile& profile);
+
+  // A frame of a tab: a titled group of widgets one below the other; an empty title puts the
+  // widgets straight on the tab. The frame is added to group, or stored in store, when given.
+  struct Frame {
+    QString Title;
+    std::vector<QWidget*> Widgets;
+    std::vector<QWidget*>* Group = nullptr;
+    QWidget** Store = nullptr;
+  };
+  struct Tab {
+    QString Caption;
+    std::vector<Frame> Frames;
+    bool Stretch = true;  // the frames kept at the top
+  };
+
+  // The common tabs. rulesPanelBox: the box that hides the rules panel; tipsBox: the box that
+  // suppresses the tool tips; the other arguments are the frames a program adds.
+  Tab ScreenTab(int rulesPanelBox);
+  Tab ColorsTab();
+  Tab CardsTab(std::vector<Frame> more);
+  Tab CardBackTab();
+  Tab DealingTab(std::vector<Frame> first);
+  Tab AnimationTab();
+  Tab SoundTab();
+  Tab MusicTab();
+  Tab SpeechTab();
+  Tab AutomaticTab();
+  Tab MessagesTab(int tipsBox);
+  // Adds the tabs in order, then the row below them ("Save Preferences", Help, OK, Cancel, Apply).
+  void BuildTabs(const std::vector<Tab>& tabs);
+
+  // Widgets for a description.
+  QCheckBox* box(int n) { return optnum[static_cast<std::size_t>(n)]; }
+  static QWidget* Row(std::initializer_list<QWidget*> widgets);
+  static QLabel* NoteLabel(const QString& text, const QString& name);
+
+  QTabWidget* SSTab1;
+  std::vector<QCheckBox*> optnum;
+  QPushButton *Command3, *cmdOK, *cmdCancel, *cmdApply;
+  QComboBox *cboScreenSize, *cboCardSize, *cboSkill, *cboAnimateSpeed, *Combo1;
+  std::vector<QRadioButton*> optColor;
+  std::array<QRadioButton*, 3> optCardResize{};  // 1..3 at 0..2
+  std::array<QRadioButton*, 2> optCardBack{}, Option1{};
+  std::array<QRadioButton*, SoundEvents> optSound{};
+  std::array<QRadioButton*, 4> optMusic{};
+  std::array<QRadioButton*, 3> optPitch{}, optTempo{}, optVolume{};
+  std::array<QLabel*, 2> CardBack{}, picPoint{};
+  QLabel *Label2, *Label3, *Label6, *Label7, *Label8, *Label9, *Label10, *Label11, *Label16;
+  QLineEdit *txtSoundFileName, *txtMusicFileName, *txtSpeechFont, *txtSpeechDict;
+  QPushButton *Command1, *Command2, *Preview, *Command8, *Command10, *Command13, *Command6, *Command7;
+  QPushButton *Command14, *Command15, *Command16, *Command17, *Command18, *Command19;
+  QPushButton *Command20, *Command21, *Command22;
+  // The frames a missing device hides.
+  std::vector<QWidget*> SoundFrames, SpeechFrames, MusicFrames;
+  QWidget* SoundSyncFrame = nullptr;
+
+  // Puts the model into the controls.
+  virtual void Sync() = 0;
+
+ protected:
+  virtual PreferenceControls& Controls() = 0;
+  // Puts the common part of the model into the controls.
+  void SyncControls(const PreferenceControls& m);
+  // Connects the controls that touch only the model.
+  void ConnectCommon();
+  // Runs a model routine for a control, then shows the model again (nothing while showing it).
+  template <class F>
+  void Act(F&& f) {
+    if (syncing_) return;
+    f();
+    Sync();
+  }
+  bool syncing_ = false;
+  int previousTab_ = 0;
+  int musicBox_ = 4;
+
+ private:
+  void CreateCommonWidgets(const ConfigProfile& profile);
+  QString programTitle_;
+};
+
+}  // namespace framework
