@@ -1,0 +1,192 @@
+// The three records windows of the rummy-family programs: the Scoreboard (the completed games
+// of the session under the program's filters, or the rounds of the game in progress), the Hall
+// of Fame (eight best and worst results over every player file) and the League Table (the
+// players ranked by average points a game). Each program describes its Scoreboard's filters
+// and columns and computes the rows, records and ranks; these windows lay them out and draw
+// them, and OpenRecordsWindow places and runs one over the table.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "framework/geometry.h"
+#include "platform/forms/picture_area.h"
+#include "platform/runtime/clock.h"
+
+class QLabel;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+class QScrollBar;
+
+namespace framework {
+
+class TableWindow;
+using platform::forms::PictureArea;
+
+// The date of a row as the platform's short date format writes it.
+QString ShortDate(const platform::Date& date);
+
+// ---- the Scoreboard ----
+constexpr int ScoreboardDrawnRows = 15;
+
+// Where a text stands: from its left edge, or ending at its right edge (pixels at a pixel
+// scale of 1).
+struct RecordsColumn {
+  int Edge = 0;
+  bool RightAligned = false;
+};
+struct HeadingText {
+  std::string Text;
+  RecordsColumn Column;
+};
+
+// A frame of option buttons that filters the games; its last option ("All ...") is selected
+// at first and stands for the value -1, every other option for its index.
+struct ScoreboardFilter {
+  std::string Name;        // the frame's control name
+  std::string Caption;
+  std::string OptionName;  // the option buttons' control name (numbered "_0", "_1", ...)
+  std::vector<std::string> Options;
+};
+
+// One drawn row: a text per column (the date column takes Date), won rows in the win colour.
+struct ScoreboardRowTexts {
+  std::vector<std::string> Cells;
+  platform::Date Date;
+  bool Won = false;
+};
+
+// What one load of the rows gives.
+struct ScoreboardPage {
+  std::string Title;
+  std::vector<ScoreboardRowTexts> Rows;  // rows 1..n
+  long PlayerTotal = 0;
+  long OpponentTotal = 0;
+  bool ScrollerVisible = false;
+  int ScrollerMax = 1;
+  int FirstRow = 1;  // the row drawn at the top
+};
+
+struct ScoreboardDescription {
+  std::string Caption;
+  bool Rounds = false;  // the rounds of the game in progress: no filters, "OK" below the rows
+  std::vector<ScoreboardFilter> Filters;
+  int FilterWidth = 130;  // the filter frames' width
+  std::vector<HeadingText> Heading;
+  std::vector<RecordsColumn> Columns;  // one per cell of a row
+  int DateColumn = 1;                  // the cell drawn from the row's date
+  int PlayerTotalRight = 260;          // the totals' right edges
+  int OpponentTotalRight = 320;
+  long WinColour = 0;  // stored colours
+  long LossColour = 0;
+  // The rows under the filters' values (-1 for "all").
+  std::function<ScoreboardPage(const std::vector<int>& filters)> Load;
+};
+
+class ScoreboardWindow : public QDialog {
+ public:
+  ScoreboardWindow(TableGeometry& geometry, ScoreboardDescription description, QWidget* parent = nullptr);
+  QLabel* TitleBar;
+  PictureArea* Heading;
+  PictureArea* ScoreBox;
+  QScrollBar* Scroller;
+  QLabel* GrandTotals;
+  QLabel* PlayerGrand;
+  QLabel* OpponentGrand;
+  std::vector<QGroupBox*> FilterFrames;
+  std::vector<std::vector<QRadioButton*>> FilterOptions;
+  QPushButton* OKButton;
+
+  // Fills the rows, totals and title; draws the heading when asked.
+  void LoadScoreboardRows(bool heading);
+  // Draws the rows first .. first + 14 that exist, then the totals.
+  void DrawScoreboardRows(int first);
+  const ScoreboardPage& Page() const { return page_; }
+  const std::vector<int>& FilterValues() const { return filters_; }
+
+  std::function<void()> onActivate;
+  std::function<void()> onOk;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  TableGeometry& geometry_;
+  ScoreboardDescription description_;
+  ScoreboardPage page_;
+  std::vector<int> filters_;
+  bool activated_ = false;
+};
+
+// ---- the Hall of Fame ----
+constexpr int FameRecordCount = 8;
+
+class HallOfFameWindow : public QDialog {
+ public:
+  HallOfFameWindow(const TableGeometry& geometry, const std::array<const char*, FameRecordCount>& headings,
+                   QWidget* parent = nullptr);
+  std::array<QLabel*, FameRecordCount> Headings{};
+  std::array<QLabel*, FameRecordCount> Values{};
+  QPushButton* Done;
+  // The eight value texts, shown when the window first shows (" <none>" until then).
+  std::array<std::string, FameRecordCount> RecordTexts;
+  void ShowRecords();
+  std::function<void()> onActivate;
+  std::function<void()> onDone;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  bool activated_ = false;
+};
+
+// ---- the League Table ----
+struct LeagueTableRow {
+  int Rank = 0;
+  std::string Name;
+  int Won = 0;
+  int Lost = 0;
+  long For = 0;
+  long Against = 0;
+  int Average = 0;
+};
+
+class LeagueTableWindow : public QDialog {
+ public:
+  LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueTableRow>& rows, QWidget* parent = nullptr);
+  PictureArea* HeadingArea;
+  PictureArea* ScoreBox;
+  QPushButton* Done;
+  std::function<void()> onActivate;
+  std::function<void()> onDone;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  bool activated_ = false;
+};
+
+// ---- opening them over the table ----
+// Centred over the table horizontally and over the main window vertically, 10 pixel rows lower.
+void PlaceRecordsWindow(TableWindow& table, const TableGeometry& geometry, QDialog& window);
+// Places the window and runs it modally: on its first showing the normal pointer, the pointer
+// on `button` with autoDialog, and `spoken` said. `opening` runs just before it shows.
+void RunRecordsDialog(TableWindow& table, const TableGeometry& geometry, QDialog& window, QPushButton* button,
+                      std::function<void()>& onActivate, const std::string& spoken, bool autoDialog,
+                      const std::function<void()>& opening);
+template <typename Window>
+void RunRecordsWindow(TableWindow& table, const TableGeometry& geometry, Window& window, QPushButton* button,
+                      const std::string& spoken, bool autoDialog, const std::function<void()>& opening) {
+  RunRecordsDialog(table, geometry, window, button, window.onActivate, spoken, autoDialog, opening);
+}
+
+}  // namespace framework
