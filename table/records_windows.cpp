@@ -2,7 +2,6 @@
 #include "table/records_windows.h"
 
 #include <QGroupBox>
-#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -107,10 +106,6 @@ void RunRecordsWindow(GinTable& table, Window& window, QPushButton* button, cons
 
 void GinTable::ShowScoreboard(int kind) {
   ScoreboardWindow window(game_, kind == gin::ScoreboardRounds ? gin::ScoreboardRounds : gin::ScoreboardGames, this);
-  if (game_.PrefNo3D)
-    for (QWidget* w : {static_cast<QWidget*>(window.TitleBar), static_cast<QWidget*>(window.Heading),
-                       static_cast<QWidget*>(window.GrandTotals)})
-      ApplyDialogPanelStyle(w);
   window.onOk = [this] { ReturnCursorToPlay(); };
   ScoreboardOpen = &window;
   RunRecordsWindow(*this, window, window.OKButton, kind == gin::ScoreboardRounds ? "Round scoreboard" : "Game scoreboard");

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "framework/ui/records_windows.h"
 #include "gin/cards.h"
 #include "gin/layout.h"
 #include "gin/meld_columns.h"
@@ -432,11 +433,7 @@ void GinTable::RedrawWholeTable() {
 }
 
 void GinTable::ApplyDialogPanelStyle(QWidget* control) {
-  QPalette pal = control->palette();
-  pal.setColor(QPalette::Window, QColor::fromRgb(FromStoredColour(game_.PrefDialogBackColor)));
-  control->setAutoFillBackground(true);
-  control->setPalette(pal);
-  if (auto* label = qobject_cast<QLabel*>(control)) label->setFrameShape(QFrame::NoFrame);
+  framework::ApplyDialogPanelStyle(control, game_.PrefDialogBackColor);
 }
 
 int GinTable::CentreDialogOnTable(double width, double twipsPerPixel) {

@@ -91,6 +91,11 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* text) {
 
 }  // namespace
 
+void ApplyDialogPanelStyle(QWidget* control, long dialogBackColour) {
+  SetBackground(control, FromStoredColour(dialogBackColour));
+  if (auto* label = qobject_cast<QLabel*>(control)) label->setFrameShape(QFrame::NoFrame);
+}
+
 QString ShortDate(const platform::Date& date) {
   // The user's short date; without a language of their own (the C locale spells the month
   // out, too wide for the column) the numeric US form.
@@ -238,6 +243,9 @@ void ScoreboardWindow::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (activated_) return;
   activated_ = true;
+  if (geometry_.PrefNo3D)
+    for (QWidget* w : {static_cast<QWidget*>(TitleBar), static_cast<QWidget*>(Heading), static_cast<QWidget*>(GrandTotals)})
+      ApplyDialogPanelStyle(w, geometry_.PrefDialogBackColor);
   LoadScoreboardRows(true);
   if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
 }

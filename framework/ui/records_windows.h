@@ -27,6 +27,9 @@ namespace framework {
 class TableWindow;
 using platform::forms::PictureArea;
 
+// The flat dialog style of a panel: the dialog background colour (stored), no frame.
+void ApplyDialogPanelStyle(QWidget* control, long dialogBackColour);
+
 // The date of a row as the platform's short date format writes it.
 QString ShortDate(const platform::Date& date);
 
