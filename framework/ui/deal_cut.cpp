@@ -156,7 +156,7 @@ void DealCutWindow::showEvent(QShowEvent* event) {
   // 8.-9. What the window says when it opens, and the pointer on the button.
   Label1->setText(QString::number(HScroll1->value()));
   table_.Say(profile_.Opening);
-  table_.DeckBox->hide();
+  if (table_.DeckBox) table_.DeckBox->hide();
   if (host_->PointerToButtons()) MovePointerTo(Command1->mapToGlobal(Command1->rect().center()));
 }
 

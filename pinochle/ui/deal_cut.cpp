@@ -1,0 +1,51 @@
+// The pinochle cut for the deal: see deal_cut.h.
+#include "pinochle/ui/deal_cut.h"
+
+#include "pinochle/engine/cards.h"
+#include "pinochle/engine/player_moves.h"
+#include "pinochle/engine/table_ops.h"
+
+namespace pinochle_ui {
+
+namespace {
+
+class PinochleCutHost : public framework::DealCutHost {
+ public:
+  explicit PinochleCutHost(pinochle::Game& game) : game_(game) {}
+  int DeckCount() const override { return game_.DeckCount; }
+  int DeckCard(int index) const override { return game_.Deck[index]; }
+  int CardRank(int card) const override { return pinochle::GetCardRank(card); }
+  QPoint CardCell(int card) override {
+    int x = 0, y = 0;
+    pinochle::GetCardImageCell(game_, card, x, y);
+    return {x, y};
+  }
+  void Reshuffle() override { pinochle::ShuffleStock(game_, false); }
+  void SetStarter(int side) override { game_.RoundStarter = side; }
+  bool PointerToButtons() const override { return game_.PrefAutoDialog && !game_.AutoPlayRunning; }
+  bool NoStartReminder() const override { return game_.PrefNoStartReminder; }
+  void PlayCardPlaceSound() override { game_.ops->PlaySoundFile(game_.PrefSoundCardPlace); }
+  void ReturnCursorToPlay() override { pinochle::ReturnCursorToPlay(game_); }
+  void ClearStock() override { game_.ops->ClearDeckBox(); }
+
+ private:
+  pinochle::Game& game_;
+};
+
+}  // namespace
+
+framework::DealCutProfile PinochleCutProfile(const pinochle::Game& game) {
+  framework::DealCutProfile p;
+  p.DeckSize = pinochle::DeckSize(game);
+  p.PlayerSide = pinochle::SidePlayer;
+  p.OpponentSide = pinochle::SideOpponent;
+  p.Opening = "Cut for deal.";
+  p.YourDeal = "Your deal.";
+  p.MyDeal = "My deal.";
+  return p;
+}
+
+DealCutWindow::DealCutWindow(framework::TableWindow& table, pinochle::Game& game)
+    : framework::DealCutWindow(table, game, PinochleCutProfile(game), std::make_unique<PinochleCutHost>(game)) {}
+
+}  // namespace pinochle_ui
