@@ -126,7 +126,7 @@ void PinochleTable::DrawPlayerCard(int slot, int width, int kind) {
   const int drawn = whole ? cdw : std::min(width, cdw);
   // The strip beside a narrow card: the background of what it no longer covers.
   if (!whole && width > cdw) FillBackground(PlayerArea, x + cdw, 0, width - cdw, PlayerArea->height());
-  if (PrefStaggerHand && y > 0) FillBackground(PlayerArea, x, 0, drawn, y);
+  if (y > 0) FillBackground(PlayerArea, x, 0, drawn, y);
   int rop = PlainRop;
   Cell cell = kind == CardKindBack ? BackCell(game_) : FaceCell(game_, card);
   if (game_.PlayerCardSelected[slot]) {
@@ -136,24 +136,37 @@ void PinochleTable::DrawPlayerCard(int slot, int width, int kind) {
     rop = PrefColorMelds && groups > 0 && slot >= groups ? framework::RopTint : BlitRop(kind);
   }
   BlitCard(PlayerArea, x, y, drawn, ch, cell.X, cell.Y, rop);
+  // A whole card narrower than the steps it covers has the background right of it.
+  const int covers = game_.HandGapSlots * step;
+  if (whole && cdw < covers - 1 && slot != last) FillBackground(PlayerArea, x + cdw, 0, covers - cdw, PlayerArea->height());
   if (slot == last && slot < game_.PlayerSlotCount)
     FillBackground(PlayerArea, x + std::max(width, cdw), 0, cdw, PlayerArea->height());
 }
 
-void PinochleTable::DrawOpponentHand(int /*mode*/) {
+void PinochleTable::DrawOpponentHand(int mode) {
   ClearOpponentArea();
+  if (game_.WaitingForStart) return;
   OpponentArea->show();
   const int step = game_.OpponentCardStep;
+  const bool faceUp = game_.PrefShowOpponent && !DealInProgress;
+  // The cards the opponent is moving travel in the floating card.
+  const auto drawable = [&](int s) {
+    const int card = game_.OpponentHand[s];
+    return card != EmptySlot && (mode == Mode1 || !InSelection(game_, card));
+  };
   for (int slot = 1; slot <= game_.OpponentSlotCount; ++slot) {
-    if (game_.OpponentHand[slot] == EmptySlot) continue;
+    if (!drawable(slot)) {
+      if (faceUp) FillBackground(OpponentArea, game_.OpponentHandLeft + (slot - 1) * step, 0, step, OpponentArea->height());
+      continue;
+    }
     int covered = 0;
     while (covered < game_.OpponentGapSlots && slot + covered + 1 <= game_.OpponentSlotCount &&
-           game_.OpponentHand[slot + covered + 1] == EmptySlot)
+           !drawable(slot + covered + 1))
       ++covered;
-    const bool faceUp = game_.PrefShowOpponent && !DealInProgress;
     DrawOpponentCard(slot, step * (1 + covered), faceUp ? RopSrcCopy : CardKindBack);
     slot += covered;
   }
+  OpponentArea->setEnabled(true);
   OpponentArea->Refresh();
 }
 
@@ -181,17 +194,35 @@ void PinochleTable::DrawOpponentCard(int slot, int width, int kind) {
   BlitCard(OpponentArea, x, 0, drawn, game_.CardHeight, cell.X, cell.Y, rop);
 }
 
-void PinochleTable::RedrawPlayerHandPart(int /*slot*/) { DrawPlayerHand(Mode1); }
-
-void PinochleTable::TrimHandWidthForEmptySlots() {
-  if (game_.TrickState != StockPhase || game_.PlayerSlotCount <= 0) return;
-  for (int s = game_.PlayerSlotCount; s >= 1 && game_.PlayerHand[s] == EmptySlot; --s)
-    game_.PlayerHandWidth -= game_.PlayerCardStep;
+void PinochleTable::RedrawPlayerHandPart(int slot) {
+  if (game_.PlayerCardCount <= 0 || PrefStaggerHand || game_.PrefTrueCorners || slot < 1 ||
+      slot > game_.PlayerSlotCount) {
+    DrawPlayerHand(Mode1);
+    return;
+  }
+  // Only the stretch around the slot: from the card at or left of it (an empty slot takes the
+  // card before its run of gaps, unless the run is longer than a card covers or reaches the
+  // hand's start) to the end of the gaps after it, drawn as one card that covers them.
+  const auto empty = [this](int s) { return game_.PlayerHand[s] == EmptySlot; };
+  int from = slot;
+  if (empty(slot)) {
+    int s = slot;
+    while (s >= 1 && empty(s)) --s;
+    if (s >= 1 && slot - s <= game_.HandGapSlots) from = s;
+  }
+  int to = slot;
+  while (to < game_.PlayerSlotCount && empty(to + 1)) ++to;
+  const int width = (to - from + 1) * game_.PlayerCardStep;
+  DrawPlayerCard(from, width, empty(from) ? CardKindBackground : RopSrcCopy);
+  PlayerArea->Refresh();
 }
 
-void PinochleTable::DrawPlayerCardRaised(int /*slot*/, bool /*selected*/) { DrawPlayerHand(Mode1); }
+// The engine has taken the empty slots off the hand's width already.
+void PinochleTable::TrimHandWidthForEmptySlots() {}
 
-void PinochleTable::RemoveEmptyHandGroups() {}
+void PinochleTable::DrawPlayerCardRaised(int slot, bool /*selected*/) { RedrawPlayerHandPart(slot); }
+
+void PinochleTable::RemoveEmptyHandGroups() { pinochle::RemoveEmptyHandGroups(game_); }
 
 void PinochleTable::ToggleColorMelds() {
   PrefColorMelds = !PrefColorMelds;
@@ -293,8 +324,9 @@ void PinochleTable::RedrawTrickArea(int mode) {
       AnimateTrickToWinner(PileKindForRepaint(TrickWinners[t], mode), t - 1, false);
   }
   DiscardArea->show();
-  if (mode != 1 && LedCardAwaitsAnswer(game_)) {
-    // The led card keeps its own side's place: its mark digit tells who led it.
+  if (mode != 1 && game_.TrickCardCount % 2 == 1) {
+    // A lead waiting for its answer keeps its own side's place, whoever is to answer it: its
+    // mark digit tells who led it.
     const int led = game_.TrickCards[game_.TrickCardCount];
     DrawTrickCard(led % 10 == MarkPlayerPlayed ? TrickPlayerPlace : TrickOpponentPlace, led);
   }
