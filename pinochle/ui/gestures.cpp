@@ -1,0 +1,269 @@
+// The gestures on the table: the press, drag-step and release bodies of the stock and the hand
+// strip, the Start and Stop buttons, and where a point of a drag falls. What a gesture finally
+// does to the game goes through the engine's player entries (pinochle/engine/player_moves.h),
+// exactly as the hint and the AutoPlayer do; see main_window.h.
+#include <cstdlib>
+
+#include "pinochle/engine/cards.h"
+#include "pinochle/engine/layout.h"
+#include "pinochle/engine/round.h"
+#include "platform/forms/pointer.h"
+#include "pinochle/ui/main_window.h"
+
+namespace pinochle_ui {
+
+using namespace platform::forms;
+
+namespace {
+// Sets a step guard for one step and clears it however the step ends.
+struct StepGuard {
+  explicit StepGuard(bool& flag) : f(flag) { f = true; }
+  ~StepGuard() { f = false; }
+  StepGuard(const StepGuard&) = delete;
+  StepGuard& operator=(const StepGuard&) = delete;
+  bool& f;
+};
+
+bool Far(int x, int y, int px, int py, int distance) { return std::abs(x - px) > distance || std::abs(y - py) > distance; }
+}  // namespace
+
+// ---- where a point of the table lies ----
+
+QPoint Main::ClientPoint(const PictureArea* area, int x, int y) const { return area->pos() + QPoint(x, y); }
+
+bool Main::OverDrawnHand(QPoint p) const {
+  const pinochle::Game& g = game();
+  if (!PlayerArea->isVisible()) return false;
+  const QRect strip = PlayerArea->geometry();
+  const int left = strip.left() + g.PlayerHandLeft;
+  return p.x() >= left && p.x() <= left + g.PlayerHandWidth && p.y() >= strip.top() && p.y() <= strip.top() + strip.height();
+}
+
+QPoint Main::HandTestPosition(int x, int y) const {
+  if (!FloatCardShown) return {x, y};
+  return {picFloatCard->x() - PlayerArea->x(), picFloatCard->y() + game().CardHeight / 4 - PlayerArea->y()};
+}
+
+pinochle::DropTarget Main::DropTargetAt(int stripX, int stripY) const {
+  const pinochle::Game& g = game();
+  const QPoint p = ClientPoint(PlayerArea, stripX, stripY);
+  if (DiscardArea->isVisible() && DiscardArea->geometry().contains(p)) return pinochle::DropTarget::TrickArea;
+  if (PlayerArea->isVisible() && PlayerArea->geometry().contains(p))
+    return stripX > g.PlayerHandLeft + g.PlayerHandWidth ? pinochle::DropTarget::RightOfHand
+                                                          : pinochle::DropTarget::Strip;
+  return pinochle::DropTarget::Elsewhere;
+}
+
+void Main::MoveFloatBy(int dx, int dy) {
+  if (!FloatCardShown || (dx == 0 && dy == 0)) return;
+  picFloatCard->move(picFloatCard->x() + dx, picFloatCard->y() + dy);
+  picFloatCard->raise();
+}
+
+// ---- the pending-event slot's bodies ----
+
+void Main::RunDragStep(int area, int button, int shift, int x, int y) {
+  if (static_cast<DragArea>(area) == DragArea::Stock) StockDragMove(button, shift, x, y);
+  else HandDragMove(button, shift, x, y);
+}
+
+void Main::RunReleaseBody(int area, int button, int shift, int x, int y) {
+  if (static_cast<DragArea>(area) == DragArea::Stock) {
+    StockMouseUp(button, shift, x, y);
+  } else {
+    HandMouseUp(button, shift, x, y);
+  }
+}
+
+// ---- the stock ----
+
+void Main::StockMouseDown(int button, int, int x, int y) {
+  BodyScope scope(*this);
+  pinochle::Game& g = game();
+  if (g.WaitingForStart) return;
+  StockDragVisitedTarget = false;
+  StockCardLifted = false;
+  g.DropSlot = 0;
+  g.GestureX = x;
+  DragPointX = x;
+  DragPointY = y;
+  // The engine lifts the top card (its own refusals are action messages). The lift lets
+  // events run: the flag is held through it, and a release meanwhile is recorded for this
+  // press (DeckBoxMouseUp).
+  const bool refusedBefore = PressRefused;
+  PressRefused = true;
+  stockPressRunning_ = true;
+  const bool lifted = pinochle::StockMouseDown(g, button);
+  stockPressRunning_ = false;
+  g.CommandBusy = true;
+  PressRefused = refusedBefore;
+  StockCardLifted = lifted && g.TurnPhase == pinochle::PhaseTakeCard;
+}
+
+void Main::PickUpStockCard(bool faceUp, bool single) {
+  // The engine gives the flag up before it lifts the card for a drag; the press's body still
+  // runs, so no other body may start while the lift lets events run.
+  if (stockPressRunning_) game().CommandBusy = true;
+  PinochleTable::PickUpStockCard(faceUp, single);
+}
+
+void Main::StockDragMove(int button, int, int x, int y) {
+  pinochle::Game& g = game();
+  // 1.
+  if (g.WaitingForStart || RefusalTextShown()) return;
+  if (!(button & MouseLeft) || DragInProgress) return;
+  BodyScope scope(*this);
+  StepGuard guard(DragInProgress);
+  // 2. The floating card follows the pointer.
+  if ((x != DragPointX || y != DragPointY) && !PrefNoCardDrag && StockCardLifted) {
+    MoveFloatBy(x - DragPointX, y - DragPointY);
+    DragPointX = x;
+    DragPointY = y;
+  }
+  // 3. The hand strip is the only drop target.
+  if (g.TurnPhase != pinochle::PhaseTakeCard) return;
+  const QPoint p = ClientPoint(DeckBox, x, y);
+  if (OverDrawnHand(p)) {
+    SetMousePointer(pinochle::PointerDrop);
+    StockDragVisitedTarget = true;
+  } else if (DeckBox->rect().contains(x, y) && x > 0 && y > 0 && !StockDragVisitedTarget) {
+    SetMousePointer(pinochle::PointerDefault);
+  } else {
+    SetMousePointer(pinochle::PointerNoDrop);
+    StockDragVisitedTarget = true;
+  }
+}
+
+void Main::StockMouseUp(int button, int, int x, int y) {
+  BodyScope scope(*this);
+  pinochle::Game& g = game();
+  // 1.-2.
+  if (RefusalTextShown()) return;
+  SetMousePointer(pinochle::PointerDefault);
+  if (!StockCardLifted) return;
+  const QPoint p = ClientPoint(DeckBox, x, y);
+  if (g.TurnPhase == pinochle::PhaseTakeCard && button == MouseLeft && OverDrawnHand(p)) {
+    // 3. Dropped on the hand: the card goes in where it was let go.
+    const QPoint at = FloatCardShown ? picFloatCard->pos() - PlayerArea->pos() : p - PlayerArea->pos();
+    pinochle::HandIndexAt(g, pinochle::Mode4, pinochle::ButtonLeft, at.x(), at.y());
+    pinochle::HandleStockClick(g, button, at.x(), 0);
+  } else {
+    // 4. Any other release: a click on the stock takes the card to the end of the hand.
+    g.DropSlot = 0;
+    pinochle::HandleStockClick(g, button, x, y);
+  }
+  // 5. A refused take puts the lifted card back.
+  StockCardLifted = false;
+  if (FloatCardShown) {
+    HideFloatCard();
+    if (!g.NoRoundRunning) DrawStockNormal();
+  }
+}
+
+// ---- the hand strip ----
+
+void Main::HandMouseDown(int button, int, int x, int y) {
+  BodyScope scope(*this);
+  pinochle::Game& g = game();
+  // 1.-2.
+  const bool busy = g.CommandBusy;
+  g.CommandBusy = true;
+  g.DropTargetValid = false;
+  handDragged_ = false;
+  if (x >= 0 && y >= 0 && x <= PlayerArea->width() && y <= PlayerArea->height()) {
+    // 3.
+    pinochle::HandMouseDown(g, button, x, y);
+    PressPointX = x;
+    PressPointY = y;
+    DragPointX = x;
+    DragPointY = y;
+  }
+  // 4.
+  g.CommandBusy = busy;
+}
+
+void Main::HandDragMove(int button, int, int x, int y) {
+  pinochle::Game& g = game();
+  if (!(button & MouseLeft) || DragInProgress || g.WaitingForStart) return;
+  const int slot = pinochle::GetDraggedCardSlot(g);
+  if (slot == 0) return;
+  BodyScope scope(*this);
+  StepGuard guard(DragInProgress);
+  if (!handDragged_) {
+    // A drag begins once the pointer wanders from the press.
+    if (!Far(x, y, PressPointX, PressPointY, DragThreshold)) return;
+    handDragged_ = true;
+    if (!PrefNoCardDrag) {
+      const int left = pinochle::HandSlotClickX(g, slot) - 1;
+      PickUpPlayerCard(g.PlayerHand[slot], left);
+    }
+  }
+  if (!PrefNoCardDrag) MoveFloatBy(x - DragPointX, y - DragPointY);
+  DragPointX = x;
+  DragPointY = y;
+  const QPoint t = HandTestPosition(x, y);
+  pinochle::HandDragMove(g, DropTargetAt(x, y), t.x(), t.y());
+}
+
+void Main::HandMouseUp(int button, int, int x, int y) {
+  BodyScope scope(*this);
+  pinochle::Game& g = game();
+  const bool dragged = handDragged_;
+  handDragged_ = false;
+  if (dragged) {
+    const QPoint t = HandTestPosition(x, y);
+    pinochle::HandMouseUp(g, button, true, DropTargetAt(x, y), t.x(), t.y());
+  } else {
+    pinochle::HandMouseUp(g, button, false, pinochle::DropTarget::Strip, x, y);
+  }
+  // Whatever the release did, no card stays in the air.
+  if (FloatCardShown) {
+    HideFloatCard();
+    if (!g.NoRoundRunning) DrawPlayerHand(pinochle::Mode1);
+  }
+}
+
+// ---- the status bar's Start and Stop ----
+
+void Main::EnterWaitForStart(bool movePointer) {
+  pinochle::Game& g = game();
+  pinochle::EnableGameMenus(g, false);
+  g.StockNext = -1;
+  SetMousePointer(pinochle::PointerDefault);
+  g.StatusMessage.clear();
+  pinochle::ShowStatus(g, pinochle::StatusPressStart);
+  g.WaitingForStart = true;
+  DrawStatusField(998);
+  if (movePointer && !g.WindowRecord.StartPromptSpoken) {
+    MoveCursorToStartButton();
+    Say("Press button to start");
+    g.WindowRecord.StartPromptSpoken = true;
+  }
+}
+
+void Main::StartFromPressButton() {
+  pinochle::Game& g = game();
+  g.WaitingForStart = false;
+  pinochle::EnableGameMenus(g, true);
+  if (g.PrefStatusScores) ShowPlayerBanner();
+  RedrawStatusBar();
+  pinochle::StartNewRound(g);
+}
+
+void Main::StatusBarMouseDownBody(int, int, int, int) {}
+
+void Main::StatusBarMouseMoveBody(int, int, int, int) {}
+
+void Main::StatusBarMouseUpBody(int button, int, int, int) {
+  BodyScope scope(*this);
+  pinochle::Game& g = game();
+  if (button != MouseLeft) return;
+  if (g.WaitingForStart && !g.AutoPlayRunning) {
+    StartFromPressButton();
+  } else if (g.AutoPlayRunning) {
+    DrawStatusField(997);
+    StopAutoPlayer();
+  }
+}
+
+}  // namespace pinochle_ui

@@ -1,0 +1,262 @@
+// The pinochle program's main window "Main": the table of pinochle_table.h with the start-up
+// and shut-down orders, the handlers of its areas with their guards (framework/ui/main_base.h:
+// one body at a time, the refused press, the double click, the pending-event slot), the
+// gesture bodies that turn the mouse into the engine's player entries
+// (pinochle/engine/player_moves.h), the menu bar and the pop-up menu with their commands, and
+// the AutoPlayer over the engine's pass.
+//
+// Mouse buttons keep the codes the gestures are written in (left 1, right 2, middle 4; Shift
+// 1, Ctrl 2, Alt 4); the picture areas translate Qt's once.
+#pragma once
+
+#include <QPoint>
+#include <string>
+
+#include "framework/ui/main_base.h"
+#include "pinochle/engine/player_moves.h"
+#include "pinochle/ui/pinochle_table.h"
+
+class QMenu;
+class QAction;
+
+namespace pinochle_ui {
+
+using framework::MouseLeft;
+using framework::MouseRight;
+
+// The program's name for the one-copy lock, the per-user data folder and the settings.
+constexpr const char* ProgramName = "pelmont32";
+constexpr const char* ProgramTitle = "Pinochle";
+constexpr const char* ProgramVersion = "6.1.1";
+extern const framework::ProgramProfile PinochleProfile;
+
+// A drag wanders this many pixels from its press before it lifts a card.
+constexpr int DragThreshold = 3;
+
+class Main : public PinochleTable, public framework::MainBase {
+ public:
+  explicit Main(pinochle::Game& game, QWidget* parent = nullptr);
+  ~Main() override;
+
+  // ---- start-up and shut-down (main_window.cpp) ----
+  // The start-up order (the window's load); false when the program is to end.
+  bool FormLoad();
+  // The window's close (the close box, or the program's own close): the shut-down order.
+  void QueryUnload();
+  std::string HelpFile;
+  bool StartupDone = false;
+  // Tests and the benchmark: the program never ends the process (EndProgram only records).
+  bool KeepProcess = false;
+  bool ProgramEnded = false;
+
+  // ---- what the options, players and records bring later (standins.cpp) ----
+  // The option defaults and the factory colours, before the player's preferences.
+  virtual void ApplyOptionDefaults();
+  // The abnormal-exit check with its Safe Mode offer.
+  virtual void CheckPreviousExit();
+  // Chooses the player (mode 1 at start-up, 3 from the menu) and opens the player's records.
+  virtual void ChangePlayers(int mode);
+  // The player's preferences applied.
+  virtual void LoadPreferences();
+  // The player dialog for the AutoPlayer's skill (sets AutoPlayerSkill, -1 cancelled,
+  // AutoPlayQuick and AutoPlayQuiet) and for the opponent's skill.
+  virtual void AskAutoPlayerSkill();
+  virtual void AskOpponentSkill();
+  // The League Table, the Hall of Fame and the About window.
+  virtual void ShowLeagueTable();
+  virtual void ShowHallOfFame();
+  virtual void ShowAbout();
+  virtual void ShowPreferencesDialog();
+  virtual void ShowHelp(int command);
+  // Opens a file of the program folder with the desktop's opener: 0 opened, 2 missing, 31 the
+  // opener failed.
+  virtual int OpenDocument(const std::string& path);
+  bool SwitchCancelled = false;
+  // "Start dealing automatically": deal at start-up without the Start button.
+  bool PrefAutoStart = false;
+
+  // ---- gesture state (area pixels) ----
+  int PressPointX = 0;
+  int PressPointY = 0;
+  int DragPointX = 0;
+  int DragPointY = 0;
+  bool StockDragVisitedTarget = false;
+  bool StockCardLifted = false;
+  bool DragInProgress = false;
+  // Whether a refusal text stands in the message field (the stock's drag and release wait).
+  virtual bool RefusalTextShown() const { return false; }
+
+  // ---- the handlers of the areas (button, shift, x, y in the area's pixels) ----
+  void DeckBoxMouseDown(int button, int shift, int x, int y);
+  void DeckBoxMouseMove(int button, int shift, int x, int y);
+  void DeckBoxMouseUp(int button, int shift, int x, int y);
+  void DiscardAreaMouseMove(int button, int shift, int x, int y);
+  void DiscardAreaMouseUp(int button, int shift, int x, int y);
+  void PlayerAreaMouseDown(int button, int shift, int x, int y);
+  void PlayerAreaMouseMove(int button, int shift, int x, int y);
+  void PlayerAreaMouseUp(int button, int shift, int x, int y);
+  void TableMouseDown(int button, int shift, int x, int y);
+  void TableMouseUp(int button, int shift, int x, int y);
+  void OpponentAreaMouseDown(int button, int shift, int x, int y);
+  void StatusBarMouseDownHandler(int button, int shift, int x, int y);
+  void StatusBarMouseMoveHandler(int button, int shift, int x, int y);
+  void StatusBarMouseUpHandler(int button, int shift, int x, int y);
+  void RulesMouseUp(int button, int shift, int x, int y);
+  // The window itself, the banners, the score sheet and the opponent's strip.
+  void PlainAreaMouseMove(int button, int shift, int x, int y);
+  void PlainAreaMouseUp(int button, int shift, int x, int y);
+  void DblClick();
+
+  // ---- the gesture bodies (gestures.cpp) ----
+  void StockMouseDown(int button, int shift, int x, int y);
+  void StockDragMove(int button, int shift, int x, int y);
+  void StockMouseUp(int button, int shift, int x, int y);
+  void HandMouseDown(int button, int shift, int x, int y);
+  void HandDragMove(int button, int shift, int x, int y);
+  void HandMouseUp(int button, int shift, int x, int y);
+  // The status bar's bodies: the Start and Stop buttons here, the rest the bar's own.
+  void StatusBarMouseDownBody(int button, int shift, int x, int y);
+  void StatusBarMouseMoveBody(int button, int shift, int x, int y);
+  void StatusBarMouseUpBody(int button, int shift, int x, int y);
+  // Play waits for the Start button (the pointer moved onto it the first time).
+  void EnterWaitForStart(bool movePointer);
+  // Play starts from the Start button.
+  void StartFromPressButton();
+  // Where a point of the hand strip's drag lies (strip pixels).
+  pinochle::DropTarget DropTargetAt(int stripX, int stripY) const;
+
+  // ---- the pop-up menu (menus.cpp) ----
+  QMenu* menuPopup = nullptr;
+  QAction* menuDiscard = nullptr;
+  QAction* menuDiscardSeparator = nullptr;
+  void DoPopupMenu();
+  // "Play " and the card's name for a card code, or -1 to hide the item.
+  void SetPlayPopupCaption(int card);
+  void MenuDiscardClick();
+  void MenuPopupOpens();
+
+  // ---- the menu bar and the commands (menus.cpp) ----
+  QMenu *menuGame = nullptr, *menuEdit = nullptr, *menuView = nullptr, *menuAssistant = nullptr,
+        *menuHelp = nullptr;
+  QAction *menuAutoPlay = nullptr, *menuPlayerChange = nullptr, *menuRestartRound = nullptr, *menuDeal = nullptr,
+          *menuClearScoreboard = nullptr, *menuSaveScoreboard = nullptr, *MenuQuit = nullptr;
+  QAction *menuPlayerUndo = nullptr, *menuSwitch = nullptr, *menuMusicNowPlaying = nullptr, *menuConfigure = nullptr;
+  QAction *menuScoreTurns = nullptr, *menuScorerounds = nullptr, *MenuScoreBoard = nullptr, *menuLeague = nullptr,
+          *menuHallOfFame = nullptr, *menuRulesBonuses = nullptr;
+  QAction *menuAnalyzePlayer = nullptr, *menuReviewTricks = nullptr, *menuShowMeldTypes = nullptr,
+          *menuShowOppMeldTypes = nullptr, *menuAssist = nullptr, *menuHint = nullptr, *menuRecall = nullptr,
+          *menuShowDistribution = nullptr;
+  QAction *menuHelpHelp = nullptr, *menuHelpContents = nullptr, *menuHelpTopics = nullptr, *menuReadVelm = nullptr,
+          *menuReadMe = nullptr, *menuHomePage = nullptr, *MenuAbout = nullptr;
+  QAction *menuPopPreferences = nullptr, *menuPopPlaying = nullptr, *menuPopChangePlayers = nullptr,
+          *menuPopChangeSkill = nullptr, *menuPopMeldDetails = nullptr, *menuPopRoundScoreboard = nullptr,
+          *menuPopGameScoreboard = nullptr, *menuPopHelp = nullptr;
+  void BuildMenus();
+  // A top menu opens: MenuBusy, and the items that depend on the moment.
+  void MenuOpens(QMenu* menu);
+  void EnableMainMenus(bool on) override;
+  void EnableMenuItem(const std::string& name, bool on) override;
+  void CmdQuit();
+  void CmdChangePlayers();
+  void CmdRestartRound();
+  void CmdRedealGame();
+  void CmdResetScoreboard();
+  void CmdSaveScoreboard();
+  void CmdUndo();
+  void CmdSwapCards();
+  void CmdMusicPlaying();
+  void CmdPreferences();
+  void CmdPointsDetails();
+  void CmdRoundScores();
+  void CmdGameScores();
+  void CmdLeagueTable();
+  void CmdHallOfFame();
+  void CmdToggleRulesBonuses();
+  void CmdAnalyzeHand();
+  void CmdReviewTricks();
+  void CmdShowMeldTypes();
+  void CmdShowOppMeldTypes();
+  void CmdExplain();
+  void CmdSuggest();
+  void CmdRecall();
+  void CmdShowDistribution();
+  void CmdHelpContents();
+  void CmdHelpSearch();
+  void CmdHelpOnHelp();
+  void CmdReadMeGeneral();
+  void CmdReadMeGame();
+  void CmdHomePage();
+  void CmdAbout();
+  void CmdChangeSkill();
+  void CmdPlayPopupCard();
+  // The Recall report for an answer of its box (1 Recall, 2 Deduce, 3 Both).
+  std::string RecallReport(int answer);
+
+  // ---- the AutoPlayer and the player's session (autoplayer.cpp) ----
+  // Toggles the AutoPlayer: the first call sets it up and plays game after game until a second
+  // call (the menu item, the status bar's Stop button) unchecks it. welcome: the first-run
+  // offer's start, at Expert without the skill dialog.
+  void CmdAutoPlayer(bool welcome);
+  // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
+  void StopAutoPlayer();
+  // 1 change players from the menu; 2 the AutoPlayer starts; 3 the AutoPlayer ends.
+  void RestartSessionForPlayer(int mode);
+  bool IsAutoPlayChecked() override { return autoPlayChecked_; }
+  bool AutoPlayStopRequested() const override { return game().AutoPlayRunning && !autoPlayChecked_; }
+  // Between two passes of the AutoPlayer (tests watch the run here).
+  virtual void AfterAutoPlayerPass() {}
+
+  // A gesture that lost its release (a box opened, the window lost the focus) is put back.
+  void ResetGestureState() override;
+  void EndProgram() override;
+  void WaitForSound() override;
+  void PickUpStockCard(bool faceUp, bool single) override;
+
+  // The drag areas of the pending-event slot.
+  enum class DragArea { Stock = 1, Hand = 2 };
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+  // ---- framework::MainBase's hooks ----
+  bool& BusyFlag() override { return game().CommandBusy; }
+  bool& PressRefusedFlag() override { return PressRefused; }
+  bool AutoPlayerRuns() const override { return game().AutoPlayRunning; }
+  void RefusedPressFeedback() override;
+  void EndHover() override {}
+  void ShowBusyPointer() override;
+  void RunDragStep(int area, int button, int shift, int x, int y) override;
+  void RunReleaseBody(int area, int button, int shift, int x, int y) override;
+  int ShowProgramBox(const std::string& text, int icon, const std::string& b1, const std::string& b2,
+                     int defaultButton, const std::string& title) override {
+    return ShowMessageDialog(text, icon, b1, b2, "", "", defaultButton, title);
+  }
+  int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
+  std::string ReadSetting(const std::string& key, const std::string& defaultValue) override;
+  void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) override {
+    SaveSettingIfChanged(Profile.SettingsSection, key, value, defaultValue);
+  }
+
+ public:
+  bool PressRefused = false;
+
+ private:
+  void ConnectHandlers();
+  static int Area(DragArea a) { return static_cast<int>(a); }
+  // Points of the table in client pixels, and where they fall.
+  QPoint ClientPoint(const PictureArea* area, int x, int y) const;
+  bool OverDrawnHand(QPoint client) const;
+  // The hand drag's test position in strip pixels: the floating card's left edge a quarter card
+  // below its top, or the pointer when no card floats.
+  QPoint HandTestPosition(int x, int y) const;
+  void MoveFloatBy(int dx, int dy);
+
+  bool autoPlayChecked_ = false;
+  bool handDragged_ = false;   // the hand press became a drag
+  bool matClickRunning_ = false;
+  bool stockPressRunning_ = false;
+  bool sessionEnding_ = false;
+};
+
+}  // namespace pinochle_ui
