@@ -19,12 +19,14 @@
 #include "framework/ui/table_window.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/table_ops.h"
+#include "pinochle/players/options.h"
 #include "platform/forms/picture_area.h"
 
 class QDialog;
 
 namespace pinochle_ui {
 
+class Config;
 using platform::forms::PictureArea;
 
 // Kinds of DrawPlayerCard and DrawOpponentCard besides a raster operation.
@@ -180,6 +182,34 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void UnloadPreferencesWindow() override;
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
+  // The player's preferences in force, as the store holds them.
+  pinochle::PinochleOptions Options;
+  // The devices the start-up found.
+  bool WaveDeviceAvailable = false;
+  bool MidiDeviceAvailable = false;
+  bool SpeechAvailable = false;
+  // Reads the player's section (Safe Mode switches the effects, music, speech and sound off
+  // for this run) and puts it in force: the colours, the window size, the card size.
+  void LoadPreferences(bool safeMode);
+  // With "Save Preferences" on, the player's section; and "LastPlayer".
+  void SavePreferences();
+  // The options into the engine, the base window's and the table's own flags.
+  void TakeOptions();
+  void ApplyCardSizeOption();
+  static double ScreenColourCount();
+  void ApplyTableColours();
+  void ApplyColoursAndRedraw();
+  // Start Over and Preview: one colour target shown in its places.
+  void ShowTargetColour(int target);
+  // The Colors tab's test of the status bar, and the bar as play shows it again.
+  void ShowColourTest();
+  void EndColourTest();
+  void StartNewGameAfterDealChange();
+  // The window work of a changed option.
+  void DoPreferenceWork(pinochle::Work work);
+  // The Preferences command (modal); OpenPreferences shows the dialog without waiting.
+  void ShowPreferences();
+  Config& OpenPreferences();
 
   // ---- media (media.cpp) ----
   void Say(const std::string& text) override;

@@ -447,6 +447,7 @@ void ApplyChangedPreferences(PreferenceWindow& w, PreferenceModel& m) {
   const bool noPlayHilite = g.PrefNoPlayHilite;
   pinochle::ApplyOptionsToEngine(o, g);
   g.PrefNoPlayHilite = noPlayHilite;
+  w.TakeOptions();
   m.LastWork = pinochle::ChangedPreferenceWork(ch);
   m.Session.NoteApplied(m.LastWork);
   m.RedoLog.clear();

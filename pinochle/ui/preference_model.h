@@ -37,6 +37,8 @@ class PreferenceWindow {
   virtual int AvailableHeight() const = 0;
   // Whether the window is maximized now.
   virtual bool Maximized() const = 0;
+  // The options, changed by the dialog, put in force on the window.
+  virtual void TakeOptions() {}
   // The window work of a changed option (the options already hold the new values).
   virtual void DoWork(pinochle::Work work) = 0;
   // Saves the preferences (with "Save Preferences" on) and "LastPlayer".

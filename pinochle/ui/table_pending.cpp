@@ -37,11 +37,6 @@ void PinochleTable::DrawRulesPanel(const std::string& /*title*/, const std::vect
 void PinochleTable::ShowScoresheetAndBars(bool /*visible*/) {}
 void PinochleTable::ShowPlayerBanner() {}
 
-// ---- preferences (preferences.cpp) ----
-void PinochleTable::UnloadPreferencesWindow() {}
-void PinochleTable::SaveSettingIfChanged(const std::string& /*section*/, const std::string& /*key*/,
-                                         const std::string& /*value*/, const std::string& /*defaultValue*/) {}
-
 // ---- media (media.cpp) ----
 void PinochleTable::Say(const std::string& /*text*/) {}
 void PinochleTable::PlaySoundFile(const std::string& /*path*/) {}

@@ -1,0 +1,124 @@
+// The preferences on the real pinochle table: a player's stored section loaded into the
+// window (colours on the areas, the engine's flags, the meld counter at once, the meld tint
+// cell), Safe Mode for the run only, the effects off on a 256-colour screen, and the dialog on
+// the table: the Colors tab's status-bar test, a mat colour previewed and cancelled, OK after a
+// deal option changed mid-round starting a new game.
+#include <QCheckBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "pinochle/ui/preferences_dialog.h"
+#include "pinochle/ui/tests/table_test_support.h"
+#include "platform/forms/raster.h"
+#include "platform/settings/settings_store.h"
+#include "table/preferences.h"
+
+namespace pinochletest {
+namespace {
+
+namespace fs = std::filesystem;
+
+class PrefsWindow : public TableFixture {
+ protected:
+  void SetUp() override {
+    TableFixture::SetUp();
+    home = fs::temp_directory_path() / ("pinochle-prefs-window-" + std::to_string(::getpid()));
+    fs::remove_all(home);
+    fs::create_directories(home);
+    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+  }
+  void TearDown() override {
+    window.reset();
+    table::OverrideScreenColourCount(0);
+    ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(home);
+  }
+  void Store(const std::string& key, const std::string& value) {
+    platform::SaveSetting(pinochle::SettingsApp, "Ann", key, value);
+  }
+  fs::path home;
+};
+
+TEST_F(PrefsWindow, AStoredSectionIsPutInForceOnTheTable) {
+  Store("MatColor", "255");             // red
+  Store("MeldColor", "16711680");       // blue
+  Store("Stock64", "-1");
+  Store("DisplayMeldablePoints", "True");
+  Store("ColorMelds", "-1");
+  Open(640, 72);
+  game->PlayerName = "Ann";
+  window->LoadPreferences(false);
+  EXPECT_EQ(game->PrefMatColor, 255);
+  EXPECT_EQ(window->Table->BackColor() & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+  EXPECT_EQ(window->DiscardArea->BackColor() & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+  EXPECT_TRUE(game->PrefStock64);
+  EXPECT_TRUE(game->PrefDisplayMeldablePoints) << "box 47 at once";
+  EXPECT_TRUE(window->PrefColorMelds);
+  EXPECT_EQ(window->PrefMeldColor, 16711680);
+  // The tint cell holds the meld colour.
+  const QRgb tint = window->CardImages.pixel(framework::ScratchColumn * game->CardWidth + 2,
+                                             framework::SpecialRow * game->CardHeight + 2);
+  EXPECT_EQ(tint & 0xFFFFFF, qRgb(0, 0, 255) & 0xFFFFFF);
+}
+
+TEST_F(PrefsWindow, SafeModeLastsForTheRunAndAPoorScreenHasNoEffects) {
+  Store("TableEffect", "-1");
+  Store("SoundEnabled", "-1");
+  Open(640, 72);
+  game->PlayerName = "Ann";
+  window->LoadPreferences(true);
+  EXPECT_FALSE(game->PrefTableEffect);
+  EXPECT_FALSE(window->Options.Box[5]);
+  window->SavePreferences();
+  EXPECT_EQ(platform::GetSetting(pinochle::SettingsApp, "Ann", "TableEffect", "?"), "-1") << "not saved off";
+
+  table::OverrideScreenColourCount(256);
+  game->PlayerName = "Bo";
+  window->LoadPreferences(false);
+  EXPECT_FALSE(window->Options.Box[1]);
+  EXPECT_FALSE(window->Options.Box[2]);
+}
+
+TEST_F(PrefsWindow, TheDialogOnTheTable) {
+  Open(800, 72);
+  game->PlayerName = "Ann";
+  window->LoadPreferences(false);
+  pinochle_ui::Config& c = window->OpenPreferences();
+  EXPECT_EQ(c.windowTitle().toStdString(), "Pinochle Preferences for Ann");
+
+  // The Colors tab forces the meld field on and puts it back.
+  c.SSTab1->setCurrentIndex(1);
+  EXPECT_TRUE(game->PrefDisplayMeldablePoints);
+  EXPECT_EQ(game->StatusMessage, "This is a color test");
+  c.SSTab1->setCurrentIndex(0);
+  EXPECT_FALSE(game->PrefDisplayMeldablePoints);
+  EXPECT_TRUE(game->StatusMessage.empty());
+
+  // A mat colour previewed shows on the table; Cancel puts the applied one back.
+  const QRgb mat = window->Table->BackColor();
+  c.SSTab1->setCurrentIndex(1);
+  c.model.chooseColour = [](long) { return 0x00FF00L; };  // green
+  c.optColor[1]->click();
+  c.Command2->click();
+  c.Preview->click();
+  EXPECT_EQ(window->Table->BackColor() & 0xFFFFFF, qRgb(0, 255, 0) & 0xFFFFFF);
+  c.cmdCancel->click();
+  EXPECT_EQ(window->Table->BackColor(), mat);
+
+  // A deal option changed while the round runs: OK deals a new game on its rules.
+  ASSERT_FALSE(game->NoRoundRunning);
+  const int serial = game->RoundSerial;
+  pinochle_ui::Config& d = window->OpenPreferences();
+  d.SSTab1->setCurrentIndex(4);
+  d.optnum[34]->click();
+  d.cmdOK->click();
+  EXPECT_TRUE(game->PrefStock64);
+  EXPECT_GT(game->RoundSerial, serial) << "a new round was dealt";
+}
+
+}  // namespace
+}  // namespace pinochletest
