@@ -1,24 +1,18 @@
 // The About window: the program's icon, its name and version, and "&OK", which puts the
-// pointer back where play goes on.
+// pointer back where play goes on (the shared window is framework/ui/about_window.h).
 #pragma once
 
-#include <QDialog>
-
-class QLabel;
-class QPushButton;
+#include "framework/ui/about_window.h"
 
 namespace table {
 
 class GinTable;
 
-class About : public QDialog {
+class About : public framework::AboutWindow {
  public:
   explicit About(GinTable& window);
-  QLabel* Picture1;
-  QLabel* Label1;
-  QPushButton* Command1;
   // "&OK".
-  void OkClicked();
+  void OkClicked() override;
 
  private:
   GinTable& w_;

@@ -4,6 +4,7 @@
 // the table: the Colors tab's status-bar test, a mat colour previewed and cancelled, OK after a
 // deal option changed mid-round starting a new game.
 #include <QCheckBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -11,6 +12,7 @@
 
 #include <filesystem>
 
+#include "pinochle/ui/about.h"
 #include "pinochle/ui/preferences_dialog.h"
 #include "pinochle/ui/tests/table_test_support.h"
 #include "platform/forms/raster.h"
@@ -118,6 +120,18 @@ TEST_F(PrefsWindow, TheDialogOnTheTable) {
   d.cmdOK->click();
   EXPECT_TRUE(game->PrefStock64);
   EXPECT_GT(game->RoundSerial, serial) << "a new round was dealt";
+}
+
+TEST_F(PrefsWindow, AboutNamesTheProgramWordForWordAndSpeaks) {
+  Open(640, 72);
+  pinochle_ui::About& about = pinochle_ui::OpenAbout(*window);
+  EXPECT_EQ(about.windowTitle().toStdString(), "About Pinochle");
+  EXPECT_EQ(about.Label1->text().toStdString(), "Pinochle -  Version 6.1.1 (32 Bit)");
+  ASSERT_FALSE(window->said.empty());
+  EXPECT_EQ(window->said.back(), "About DadIdedir");
+  EXPECT_EQ(about.Command1->text().toStdString(), "&OK");
+  about.Command1->click();
+  EXPECT_FALSE(about.isVisible());
 }
 
 }  // namespace
