@@ -546,8 +546,6 @@ void GinTable::ShowMeldTip(const std::string& text, int x, int y) {
   picTip->Refresh();
 }
 
-void GinTable::HideTip() { picTip->hide(); }
-
 void GinTable::ResetTableForRound() {
   game_.DiscardArea.Width = game_.CardDrawWidth;
   game_.DiscardStep = 0;

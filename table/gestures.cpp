@@ -444,52 +444,13 @@ void Main::MeldAreaMouseUp(int button, int shift, int x, int y) {
 
 void Main::StatusBarMouseMove(int, int, int x, int y) {
   BodyScope scope(*this);
-  gin::Game& g = game();
-  const int n = StatusBarHitTest(x, y);
-  if (g.AutoPlayRunning) SetPointerShape(n == ButtonStopAutoPlay ? PointerDefault : PointerHourglass);
-  if (StatusButtonHeld && (g.WaitingForStart || g.AutoPlayRunning)) {
-    // Leaving the pressed large button raises it; coming back presses it again.
-    const int large = std::abs(PressedStatusButton);
-    if (large != ButtonStart && large != ButtonStopAutoPlay) {
-      // A press on a field of the bar: nothing follows the pointer.
-    } else if (PressedStatusButton > 0 && n != PressedStatusButton) {
-      DrawStatusButton(PressedStatusButton);
-      PressedStatusButton = -PressedStatusButton;
-    } else if (PressedStatusButton < 0 && n == -PressedStatusButton) {
-      PressedStatusButton = n;
-      DrawStatusField(n);
-    }
-    return;
-  }
-  if (g.AutoPlayRunning) return;
-  const bool onButton = (n >= 1 && n <= StatusButtonCount) || n == ButtonStart || n == ButtonStopAutoPlay;
-  if (!onButton) {
-    ReleaseStatusButton();
-    return;
-  }
-  if (n != HoveredStatusButton) {
-    ReleaseStatusButton();
-    PressedStatusButton = 0;
-    PressStatusButton(true, n);
-  }
+  TrackStatusBarPointer(StatusBarHitTest(x, y));
 }
 
 void Main::StatusBarMouseDown(int button, int, int x, int y) {
   BodyScope scope(*this);
-  gin::Game& g = game();
-  if (g.WaitingForStart) {
-    StatusButtonHeld = true;
-    DrawStatusField(ButtonStart);
-    PressedStatusButton = ButtonStart;
-    return;
-  }
-  const int n = StatusBarHitTest(x, y);
-  if (n == 0) return;
-  HideTip();
-  if (n == StatusButtonSort && button == MouseLeft && g.PrefNoPlayerSort) return;
-  StatusButtonHeld = true;
-  DrawStatusField(n);
-  PressedStatusButton = n;
+  const int n = game().WaitingForStart ? 0 : StatusBarHitTest(x, y);
+  PressStatusBar(n, n == StatusButtonSort && button == MouseLeft && game().PrefNoPlayerSort);
 }
 
 void Main::StatusBarMouseUp(int button, int, int x, int y) {

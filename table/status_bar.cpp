@@ -87,22 +87,28 @@ IconOffset StatusIconOffset(int button, int size, bool staggered, bool sortBySui
 // ---- the window's bar ----
 
 namespace {
-constexpr QRgb BarGrey = 0xC0C0C0;
-constexpr QRgb EdgeGrey = 0x808080;
-constexpr QRgb White = 0xFFFFFF;
 constexpr QRgb Black = 0x000000;
-constexpr QRgb BrightGreen = 0x00FF00;
-constexpr QRgb BrightRed = 0xFF0000;
 constexpr QRgb BrightYellow = 0xFFFF00;
-constexpr int FillSolid = 800;
-constexpr int KindButton = 0;
-constexpr int KindWideButton = 1;
-constexpr int KindPressed = 2;
-constexpr int KindCounter = 3;
-constexpr int KindMessage = 4;
+constexpr int FillSolid = framework::PanelFillSolid;
+constexpr int KindCounter = framework::PanelCounter;
+constexpr int KindMessage = framework::PanelMessage;
 
 std::string Num(int n) { return std::to_string(n); }
 }  // namespace
+
+framework::StatusButtonRow GinTable::StatusButtons() const {
+  return {StatusBar.StatusButtonSize, StatusBar.StatusButtonsLeft, StatusButtonCount};
+}
+
+framework::StatusIcon GinTable::StatusButtonIcon(int button) const {
+  const IconOffset o = StatusIconOffset(button, StatusBar.StatusButtonSize, game_.PrefStaggerHand,
+                                        game_.PrefSortBySuit, game_.PrefNoPlayerSort);
+  return {o.X, o.Y};
+}
+
+std::string GinTable::StatusButtonTipText(int button) const {
+  return StatusButtonTip(button, game_.PrefStaggerHand, game_.PrefNoPlayerSort, game_.PrefSortBySuit);
+}
 
 void GinTable::LayoutStatusBar() {
   const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
@@ -114,48 +120,6 @@ void GinTable::LayoutStatusBar() {
 int GinTable::StatusBarHitTest(int x, int y) const {
   return table::StatusBarHitTest(StatusBar, x, y, game_.WaitingForStart, game_.AutoPlayRunning,
                                  !game_.ErrorMessage.empty());
-}
-
-void GinTable::DrawStatusPanel(int kind, int x1, int x2, int y1, int y2, QRgb colour, int fill,
-                               const std::string& text, bool bold) {
-  QImage& bar = picStatusBar->Image();
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize, bold);
-  const QString t = QString::fromStdString(text);
-  const int w = x2 - x1 + 1, h = y2 - y1 + 1;
-  if (w <= 0 || h <= 0) return;
-  auto outline = [&](QRgb c) {
-    FillRect(bar, x1, y1, w, 1, c);
-    FillRect(bar, x1, y2, w, 1, c);
-    FillRect(bar, x1, y1, 1, h, c);
-    FillRect(bar, x2, y1, 1, h, c);
-  };
-  if (fill == FillSolid) FillRect(bar, x1, y1, w, h, colour);
-  else outline(colour);
-  const int textTop = y1 + std::max(0, (h - TextHeight(font, t)) / 2);
-  if (kind == KindButton || kind == KindWideButton) {
-    if (HoveredStatusButton != 0 || game_.AutoPlayRunning || game_.WaitingForStart) {
-      outline(EdgeGrey);
-      FillRect(bar, x1, y1, w, 1, White);
-      FillRect(bar, x1, y1, 1, h, White);
-    }
-    if (!t.isEmpty()) {
-      const int x = kind == KindWideButton ? x1 + (StatusBar.ButtonSpanWidth() - TextWidth(font, t)) / 2 : x1 + 5;
-      DrawText(bar, x, textTop, t, font, Black);
-    }
-  } else {
-    outline(EdgeGrey);
-    if (!t.isEmpty()) {
-      int x = x1 + 6;
-      if (kind == KindMessage) x = x1 + 2;
-      else if (kind == 5) x = x1 + (StatusBar.ButtonSpanWidth() - TextWidth(font, t)) / 2;
-      QImage clip = bar.copy(x1 + 1, y1 + 1, std::max(1, w - 2), std::max(1, h - 2));
-      DrawText(clip, x - x1 - 1, textTop - y1, t, font, Black);
-      BitBlt(bar, x1 + 1, y1 + 1, clip.width(), clip.height(), clip, 0, 0, RasterOp::Copy);
-    }
-    FillRect(bar, x1, y2, w, 1, White);
-    FillRect(bar, x2, y1, 1, h, White);
-  }
-  if (!StatusBatchPaint) picStatusBar->Refresh();
 }
 
 void GinTable::DrawStatusField(int id) {
@@ -170,18 +134,11 @@ void GinTable::DrawStatusField(int id) {
                     FillSolid, text);
   };
   switch (id) {
-    case 1: case 2: case 3: case 4: case 5: case 6: {
-      if (game_.WaitingForStart || id > StatusButtonCount) return;
-      const int x = g.ButtonLeft(id);
-      DrawStatusPanel(KindPressed, x, x + g.StatusButtonSize, top, bottom, dialog, FillSolid, "");
-      const IconOffset o = StatusIconOffset(id, g.StatusButtonSize, game_.PrefStaggerHand, game_.PrefSortBySuit,
-                                            game_.PrefNoPlayerSort);
-      const int icon = g.StatusButtonSize - 3;
-      BitBlt(picStatusBar->Image(), x + 3, 4, icon, icon, CardImages,
-             gin::StatusIconColumn * game_.CardWidth + o.X, gin::SpecialRow * game_.CardHeight + o.Y, RasterOp::Copy);
-      picStatusBar->Refresh();
+    case 1: case 2: case 3: case 4: case 5: case 6:
+    case ButtonStart:
+    case ButtonStopAutoPlay:
+      DrawStatusButtonPressed(id);
       return;
-    }
     case FieldMessage: {
       const int x1 = g.MessageFieldLeft, x2 = g.MessageFieldLeft + g.MessageFieldWidth;
       if (game_.PrefStatusScores) {
@@ -250,51 +207,8 @@ void GinTable::DrawStatusField(int id) {
       return;
     case FieldTurnLabel: counter(2, "Turn:1", dialog); return;
     case FieldKnockLabel: counter(3, "Knock:", dialog); return;
-    case ButtonStart:
-      DrawStatusPanel(5, g.StatusButtonsLeft, g.StatusButtonsLeft + g.ButtonSpanWidth(), top, bottom, BrightGreen,
-                      FillSolid, "Start", true);
-      return;
-    case ButtonStopAutoPlay:
-      DrawStatusPanel(5, g.StatusButtonsLeft, g.StatusButtonsLeft + g.ButtonSpanWidth(), top, bottom, BrightRed,
-                      FillSolid, "Stop AutoPlay");
-      return;
     default: return;
   }
-}
-
-void GinTable::DrawStatusButton(int id) {
-  if (game_.LayoutInProgress || StatusDrawSuspended) return;
-  const StatusBarGeometry& g = StatusBar;
-  const int top = 2, bottom = g.StatusButtonSize + 2;
-  if (id >= 1 && id <= StatusButtonCount) {
-    const int x = g.ButtonLeft(id);
-    // A button is flat until the pointer rests on it.
-    const int saved = HoveredStatusButton;
-    if (HoveredStatusButton != id) HoveredStatusButton = 0;
-    DrawStatusPanel(KindButton, x, x + g.StatusButtonSize, top, bottom, BarGrey, FillSolid, "");
-    HoveredStatusButton = saved;
-    const IconOffset o = StatusIconOffset(id, g.StatusButtonSize, game_.PrefStaggerHand, game_.PrefSortBySuit,
-                                          game_.PrefNoPlayerSort);
-    const int icon = g.StatusButtonSize - 3;
-    BitBlt(picStatusBar->Image(), x + 2, 3, icon, icon, CardImages,
-           gin::StatusIconColumn * game_.CardWidth + o.X, gin::SpecialRow * game_.CardHeight + o.Y, RasterOp::Copy);
-    if (!StatusBatchPaint) picStatusBar->Refresh();
-    return;
-  }
-  const int x1 = g.StatusButtonsLeft, x2 = g.StatusButtonsLeft + g.ButtonSpanWidth();
-  if (id == ButtonStart) {
-    DrawStatusPanel(KindWideButton, x1, x2, top, bottom, BrightGreen, FillSolid, "Start", true);
-    picStatusBar->setEnabled(true);
-  } else if (id == ButtonStopAutoPlay) {
-    DrawStatusPanel(KindWideButton, x1, x2, top, bottom, BrightRed, FillSolid, "Stop AutoPlay");
-  } else if (id == ButtonPleaseWait) {
-    DrawStatusPanel(KindWideButton, x1, x2, top, bottom, BrightRed, FillSolid, "Please Wait");
-  }
-}
-
-void GinTable::ClearStatusBar() {
-  picStatusBar->Cls();
-  picStatusBar->Refresh();
 }
 
 void GinTable::ClearStatusFields() {
@@ -367,55 +281,6 @@ void GinTable::PrintStartPrompt(const std::string& text) {
 }
 
 void GinTable::EraseStartPrompt() { ClearStatusFields(); }
-
-// ---- hover and tips ----
-
-void GinTable::PressStatusButton(bool startTimer, int button) {
-  HoveredStatusButton = button;
-  DrawStatusButton(button);
-  if (startTimer) Timer1->start(StatusTipDelayMs);
-}
-
-void GinTable::ReleaseStatusButton() {
-  if (game_.AutoPlayRunning) {
-    SetMousePointer(11);
-    return;
-  }
-  if (HoveredStatusButton == 0) return;
-  Timer1->stop();
-  HideTip();
-  const int hovered = HoveredStatusButton;
-  HoveredStatusButton = 0;
-  // The button goes flat again (the large button stays raised while play waits for Start).
-  DrawStatusButton(hovered);
-}
-
-void GinTable::ShowStatusButtonTip() {
-  const std::string text =
-      StatusButtonTip(HoveredStatusButton, game_.PrefStaggerHand, game_.PrefNoPlayerSort, game_.PrefSortBySuit);
-  if (text.empty()) return;
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize, false);
-  const QString t = QString::fromStdString(text);
-  const int w = TextWidth(font, t) + 4, h = TextHeight(font, t) + 4;
-  const int buttonLeft = StatusBar.ButtonLeft(HoveredStatusButton);
-  picTip->SetBackColor(qRgb(255, 255, 192));
-  picTip->SetAreaGeometry(picStatusBar->x() + buttonLeft - w / 2, picStatusBar->y() - h - 1, w, h);
-  picTip->Cls();
-  QImage& img = picTip->Image();
-  FillRect(img, 0, 0, w, 1, Black);
-  FillRect(img, 0, h - 1, w, 1, Black);
-  FillRect(img, 0, 0, 1, h, Black);
-  FillRect(img, w - 1, 0, 1, h, Black);
-  DrawText(img, 2, 2, t, font, Black);
-  picTip->show();
-  picTip->raise();
-  picTip->Refresh();
-}
-
-void GinTable::Timer1Timer() {
-  Timer1->stop();
-  if (HoveredStatusButton != 0 && !game_.PrefNoTips) ShowStatusButtonTip();
-}
 
 void GinTable::EnterWaitForStart(bool movePointer) {
   gin::EnableGameMenus(game_, false);

@@ -1,10 +1,13 @@
 // The status bar's geometry and hit test, apart from any widget: where the stock counter, the
 // message field, the five command buttons (or the one large Start / Stop AutoPlay button over
 // them) and the counters Round, Turn, Knock, Hand and Dead lie in a bar of a given size, and
-// which of them a point of the bar falls on. The drawing and the mouse bodies are the window's.
+// which of them a point of the bar falls on. The gin fields are drawn by the window; the
+// panels, buttons, hover and tips are the shared base window's (framework/ui/status_bar.h).
 #pragma once
 
 #include <string>
+
+#include "framework/ui/status_bar.h"
 
 namespace table {
 
@@ -28,12 +31,10 @@ constexpr int FieldHandLabel = 131;
 constexpr int FieldDeadLabel = 141;
 constexpr int FieldTurnLabel = 171;
 constexpr int FieldKnockLabel = 181;
-constexpr int ButtonPleaseWait = 997;
-constexpr int ButtonStart = 998;
-constexpr int ButtonStopAutoPlay = 999;
-
-// The tip timer's delay while the pointer rests on a button.
-constexpr int StatusTipDelayMs = 1200;
+using framework::ButtonPleaseWait;
+using framework::ButtonStart;
+using framework::ButtonStopAutoPlay;
+using framework::StatusTipDelayMs;
 
 struct StatusBarGeometry {
   int StatusButtonSize = 16;

@@ -76,9 +76,6 @@ GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent)
   // The moving card and the tip lie over the areas without taking their mouse.
   picFloatCard->setAttribute(Qt::WA_TransparentForMouseEvents);
   picTip->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Timer1 = new QTimer(this);
-  Timer1->setSingleShot(true);
-  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
   picTip->SetBackColor(qRgb(255, 255, 192));
   picStatusBar->SetBackColor(StatusBarGrey);
   picScoresheet->SetBackColor(ScoresheetGrey);

@@ -97,7 +97,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void DrawMeldCard(int meld, int card, bool clearBelow);
   void DrawMeldColumnFit(int meld);
   void ShowMeldTip(const std::string& text, int x, int y);
-  void HideTip();
 
   // ---- the engine's operations (TableOps) ----
   void LayoutPlayerHand() override;
@@ -171,38 +170,26 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
 
   // ---- the status bar ----
   StatusBarGeometry StatusBar;
-  QTimer* Timer1;  // the tip timer (pauses have a timer of their own)
-  int HoveredStatusButton = 0;
-  int PressedStatusButton = 0;  // its negative while the pointer is off it; 998 Start, 999 Stop
-  bool StatusButtonHeld = false;
-  bool StatusDrawSuspended = false;
-  bool StatusBatchPaint = false;
+  // (the panels, buttons, hover and tips are the base window's)
   virtual void LayoutStatusBar();
   void DrawStatusField(int id) override;
-  void DrawStatusButton(int id);
-  // kind 0 and 1 button faces (1 centres the text over the button span), other kinds sunken
-  // panels (text at x1 + 2 for kind 4, centred over the button span for kind 5, else x1 + 6);
-  // fill 800 fills the box with the colour, anything else draws its outline only.
-  void DrawStatusPanel(int kind, int x1, int x2, int y1, int y2, QRgb colour, int fill, const std::string& text,
-                       bool bold = false);
   virtual void RedrawStatusBar(bool clear);
   void RedrawStatusButtons(int which) override;
-  void ClearStatusBar();
   void ClearStatusFields();
   void BlankStatusCounters() override;
   void RedrawRoundAndTurn() override;
   int StatusBarHitTest(int x, int y) const;
-  void PressStatusButton(bool startTimer, int button);
-  void ReleaseStatusButton();
-  void ShowStatusButtonTip();
-  // Ends any hover over a status-bar button (every move outside the bar does).
-  virtual void EndStatusButtonHover() { ReleaseStatusButton(); }
   void EnterWaitForStart(bool movePointer);
   void SetStatusMessage(const std::string& text) override;
   void PrintStartPrompt(const std::string& text) override;
   void EraseStartPrompt() override;
-  // The Timer1 event: the tip of the button the pointer rests on.
-  void Timer1Timer();
+  // The bar's five buttons, their icons and tips, and the state its face follows.
+  framework::StatusButtonRow StatusButtons() const override;
+  framework::StatusIcon StatusButtonIcon(int button) const override;
+  std::string StatusButtonTipText(int button) const override;
+  bool StatusWaitingForStart() const override { return game_.WaitingForStart; }
+  bool StatusAutoPlayRunning() const override { return game_.AutoPlayRunning; }
+  bool StatusTipsOff() const override { return game_.PrefNoTips; }
 
   // ---- the floating card and card motion ----
   // Timings of the motion (a glide waits one frame between its steps); tests set them to 0.

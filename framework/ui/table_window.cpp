@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 
 #include "framework/layout.h"
@@ -18,7 +19,11 @@ namespace framework {
 
 using namespace platform::forms;
 
-TableWindow::TableWindow(TableGeometry& geometry, QWidget* parent) : QMainWindow(parent), geometry_(geometry) {}
+TableWindow::TableWindow(TableGeometry& geometry, QWidget* parent) : QMainWindow(parent), geometry_(geometry) {
+  Timer1 = new QTimer(this);
+  Timer1->setSingleShot(true);
+  connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+}
 
 TableWindow::~TableWindow() = default;
 

@@ -15,7 +15,10 @@
 
 #include "framework/geometry.h"
 #include "framework/table_ops.h"
+#include "framework/ui/status_bar.h"
 #include "platform/forms/picture_area.h"
+
+class QTimer;
 
 namespace framework {
 
@@ -105,6 +108,48 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // The pictures of a file name the way the preferences store it ("\Effects\GrnCloth.wmf" is
   // below the program folder; anything else is a path of its own).
   static std::string ResolvePicturePath(const std::string& stored);
+
+  // ---- the status bar's panels, buttons, hover and tips (status_bar.cpp) ----
+  QTimer* Timer1 = nullptr;  // the tip timer (pauses have a timer of their own)
+  int HoveredStatusButton = 0;
+  int PressedStatusButton = 0;  // its negative while the pointer is off it; 998 Start, 999 Stop
+  bool StatusButtonHeld = false;
+  bool StatusDrawSuspended = false;
+  bool StatusBatchPaint = false;
+  // What the program's bar holds: its button row, each button's icon and tip, and the state
+  // the bar's face follows.
+  virtual StatusButtonRow StatusButtons() const { return {}; }
+  virtual StatusIcon StatusButtonIcon(int /*button*/) const { return {}; }
+  virtual std::string StatusButtonTipText(int /*button*/) const { return {}; }
+  virtual bool StatusWaitingForStart() const { return false; }
+  virtual bool StatusAutoPlayRunning() const { return false; }
+  virtual bool StatusTipsOff() const { return false; }
+  // kind PanelButton and PanelWideButton: button faces (raised while a button is hovered, the
+  // AutoPlayer runs or play waits for Start); other kinds sunken panels. fill PanelFillSolid
+  // fills the box with the colour, anything else draws its outline only.
+  void DrawStatusPanel(int kind, int x1, int x2, int y1, int y2, QRgb colour, int fill, const std::string& text,
+                       bool bold = false);
+  // A button raised with its icon (1..Count), or the large button: 998 "Start", 999 "Stop
+  // AutoPlay", 997 "Please Wait".
+  void DrawStatusButton(int id);
+  // A button pressed (sunken, its icon a pixel right and down), or the large Start or Stop
+  // button pressed.
+  void DrawStatusButtonPressed(int id);
+  void ClearStatusBar();
+  // Hover: raise the button and, with the timer, show its tip after a while; end the hover.
+  void PressStatusButton(bool startTimer, int button);
+  void ReleaseStatusButton();
+  void ShowStatusButtonTip();
+  void Timer1Timer();
+  void HideTip();
+  // Ends any hover over a status-bar button (every move outside the bar does).
+  virtual void EndStatusButtonHover() { ReleaseStatusButton(); }
+  // The pointer moved over the bar onto what the hit test calls hit: the pointer's shape
+  // while the AutoPlayer runs, the pressed large button following the pointer, the hover.
+  void TrackStatusBarPointer(int hit);
+  // A press on the bar on hit (0 none); refused: a press the program ignores (a left press on
+  // a locked sort button). Draws the field pressed and remembers it.
+  void PressStatusBar(int hit, bool refused);
 
  protected:
   // 0 normal, 1 minimized, 2 maximized.
