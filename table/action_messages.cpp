@@ -66,6 +66,20 @@ bool ActionMessageRings(const gin::Game& game, int resolvedCode) {
   return !game.PrefSpeakToMe && resolvedCode != game.LastActionCode;
 }
 
+framework::ActionMessageShow DecideActionMessage(gin::Game& game, int code) {
+  framework::ActionMessageShow show;
+  const int resolved = ResolveActionCode(game, code);
+  show.RingBell = ActionMessageRings(game, resolved);
+  show.Speech = game.PrefSpeakToMe ? SpokenActionMessage(game, code) : std::string();
+  show.SecondButton = code == 1 ? "" : "Assist";
+  const std::string text = ActionMessageText(game, resolved);
+  if (!text.empty()) game.ErrorMessage = text;
+  game.LastActionCode = resolved;
+  show.Box = game.PrefDisplayErrorBox;
+  show.Text = game.ErrorMessage;
+  return show;
+}
+
 bool BoxMovesPointer(const gin::Game& game) { return game.PrefAutoDialog && !game.AutoPlayRunning; }
 
 AssistTexts AssistWindowTexts(const gin::Game& game) {

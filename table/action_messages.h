@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "framework/ui/action_messages.h"
 #include "gin/game.h"
 
 namespace table {
@@ -18,6 +19,10 @@ std::string ActionMessageText(const gin::Game& game, int code);
 std::string SpokenActionMessage(const gin::Game& game, int code);
 // The bell rings when speech is off and the resolved code differs from the code shown last.
 bool ActionMessageRings(const gin::Game& game, int resolvedCode);
+// What showing a (non-zero) code does: the bell, the speech, the box or the refusal field;
+// the game's ErrorMessage takes the code's text (a code without one keeps the text before)
+// and LastActionCode the resolved code.
+framework::ActionMessageShow DecideActionMessage(gin::Game& game, int code);
 // A message box puts the pointer on its default button with the dialog preference on, but
 // never while the AutoPlayer runs: the pointer stays the user's.
 bool BoxMovesPointer(const gin::Game& game);

@@ -1,4 +1,4 @@
-// The message box and the Assist window: see message_dialog.h.
+// The gin box's style and the Assist window: see message_dialog.h.
 #include "table/message_dialog.h"
 
 #include <QLabel>
@@ -10,90 +10,33 @@
 
 namespace table {
 
+namespace {
+
+framework::MessageBoxVertical GinVertical(int labelHeight, int /*secondHeight*/, double twipsPerPixelY) {
+  framework::MessageBoxVertical v;
+  v.FirstTop = MessageLabelTop;
+  v.ButtonsTop = 48 + labelHeight;
+  v.Height = static_cast<int>(platform::CInt(MessageBaseHeightTwips / twipsPerPixelY)) + labelHeight;
+  return v;
+}
+
+}  // namespace
+
+const framework::MessageBoxStyle& GinMessageBoxStyle() {
+  static const framework::MessageBoxStyle style{
+      [](const std::string& text) {
+        framework::MessageBoxLabels labels{text, {}};
+        if (!labels.First.empty() && labels.First.back() == '\n') labels.First.pop_back();
+        return labels;
+      },
+      GinVertical, false};
+  return style;
+}
+
 MessageBoxGeometry ComputeMessageBoxGeometry(int textWidth, int textHeight, int icon,
                                              const std::array<std::string, 4>& captions, double twipsPerPixelY) {
-  MessageBoxGeometry g;
-  g.LabelWidth = textWidth + 4;
-  g.LabelHeight = textHeight + 4;
-  g.LabelY = MessageLabelTop;
-  g.ButtonsY = 48 + g.LabelHeight;
-  for (const auto& c : captions)
-    if (!c.empty()) ++g.Shown;
-  g.Shown = std::max(g.Shown, 1);
-  g.LabelX = icon > 0 ? 72 : g.IconX;
-  const int w1 = g.LabelX + g.LabelWidth + g.IconX + 20;
-  const int w2 = g.ButtonX[g.Shown - 1] + MessageButtonWidth + g.ButtonX[0];
-  // Half pixels of the centring round to the even pixel, as every position does.
-  const auto whole = [](double pixels) { return static_cast<int>(platform::CInt(pixels)); };
-  if (w2 < w1) {
-    g.Width = w1;
-    for (int& x : g.ButtonX) x += whole((g.Width - w2) / 2.0);
-  } else {
-    g.Width = w2;
-    g.LabelX += whole((g.Width - w1) / 2.0);
-  }
-  g.IconY = whole(g.LabelY + (g.LabelHeight - 32) / 2.0);
-  g.Height = static_cast<int>(platform::CInt(MessageBaseHeightTwips / twipsPerPixelY)) + g.LabelHeight;
-  return g;
-}
-
-MessageDialog::MessageDialog(QWidget* parent) : QDialog(parent) {
-  setObjectName("Dialog");
-  setModal(true);
-  setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-  Label1 = new QLabel(this);
-  Label1->setObjectName("Label1");
-  Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  Label1->setTextFormat(Qt::PlainText);
-  // The label is sized to its text: no indent beyond its frame.
-  Label1->setIndent(1);
-  Image2 = new QLabel(this);
-  Image2->setObjectName("Image2");
-  Image2->setFixedSize(32, 32);
-  for (int i = 0; i < 4; ++i) {
-    Command1[i] = new QPushButton(this);
-    Command1[i]->setObjectName(QString("Command1_%1").arg(i));
-    Command1[i]->setAutoDefault(true);
-    connect(Command1[i], &QPushButton::clicked, this, [this, i] { Pressed(i); });
-  }
-}
-
-void MessageDialog::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!activated_) {
-    activated_ = true;
-    if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
-  }
-}
-
-void MessageDialog::Pressed(int index) {
-  const QString caption = Command1[index]->text();
-  if (caption == "Assist") {
-    if (onAssist) onAssist();
-    return;
-  }
-  if (caption == "Scores") {
-    if (onScores) onScores();
-    return;
-  }
-  MessageResult = index + 1;
-  hide();
-  if (onClosed) onClosed(MessageResult);
-  done(MessageResult);
-}
-
-void MessageDialog::reject() {
-  // Escape or the close box: the "Cancel" or "No" button when there is one, or the only button;
-  // a box with other choices waits for one of them.
-  int shown = 0, choice = -1;
-  for (int i = 0; i < 4; ++i) {
-    if (!Command1[i]->isVisible() && !Command1[i]->isVisibleTo(this)) continue;
-    ++shown;
-    const QString c = Command1[i]->text();
-    if (c == "Cancel" || (c == "No" && choice < 0)) choice = i;
-  }
-  if (choice < 0 && shown == 1) choice = 0;
-  if (choice >= 0) Pressed(choice);
+  return framework::LayOutMessageBox(textWidth, textHeight, 0, GinVertical(textHeight + 4, 0, twipsPerPixelY), icon,
+                                     captions);
 }
 
 AssistWindow::AssistWindow(const std::string& caption, const std::string& first, const std::string& second,

@@ -576,94 +576,21 @@ void GinTable::ClearDiscardArea(bool refresh) {
 
 // ---- messages ----
 
-int GinTable::ShowMessageDialog(const std::string& textIn, int icon, const std::string& button1,
+int GinTable::ShowMessageDialog(const std::string& text, int icon, const std::string& button1,
                                 const std::string& button2, const std::string& button3, const std::string& button4,
                                 int defaultButton, const std::string& title) {
-  std::string text = textIn;
-  if (!text.empty() && text.back() == '\n') text.pop_back();
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  if (game_.MessageBoxOpen || IsQuitting()) return 0;
-  game_.MessageBoxOpen = true;
-  std::array<std::string, 4> captions{button1, button2, button3, button4};
-  // A box needs a button to close it.
-  if (button1.empty() && button2.empty() && button3.empty() && button4.empty()) captions[0] = "OK";
-  const QString qtext = QString::fromStdString(text);
-  const MessageBoxGeometry g = ComputeMessageBoxGeometry(TextWidth(font, qtext), TextHeight(font, qtext), icon,
-                                                         captions, game_.TwipsPerPixelY);
-  MessageDialog dialog(this);
-  dialog.setFont(font);
-  dialog.setWindowTitle(QString::fromStdString(title));
-  const gin::SystemMetrics& m = game_.Metrics;
-  dialog.setFixedSize(g.Width - 2 * m.FrameX, g.Height - 2 * m.FrameY - m.Caption);
-  dialog.Label1->setFont(font);
-  dialog.Label1->setText(qtext);
-  dialog.Label1->setGeometry(g.LabelX, g.LabelY, g.LabelWidth, g.LabelHeight);
-  dialog.Image2->setGeometry(g.IconX, g.IconY, 32, 32);
-  dialog.Image2->setPixmap(style()->standardIcon(icon == 2 || icon == 5 ? QStyle::SP_MessageBoxQuestion
-                                                 : icon == 3             ? QStyle::SP_MessageBoxWarning
-                                                 : icon == 4             ? QStyle::SP_MessageBoxCritical
-                                                                         : QStyle::SP_MessageBoxInformation)
-                               .pixmap(32, 32));
-  int shown = 0;
-  for (int i = 0; i < 4; ++i) {
-    QPushButton* b = dialog.Command1[i];
-    b->setFont(font);
-    b->setVisible(!captions[i].empty());
-    b->setText(QString::fromStdString(captions[i]));
-    b->setGeometry(g.ButtonX[i], g.ButtonsY, MessageButtonWidth, MessageButtonHeight);
-    if (!captions[i].empty()) ++shown;
-  }
-  const int def = std::clamp(defaultButton, 1, std::max(1, shown)) - 1;
-  dialog.Command1[def]->setDefault(true);
-  const double tx = game_.TwipsPerPixelX, ty = game_.TwipsPerPixelY;
-  const int left = static_cast<int>(CInt(CentreDialogOnTable(g.Width * tx, tx) / tx));
-  const int top = static_cast<int>(CInt(DialogTopTwips(g.Height * ty) / ty));
-  dialog.move(left, top);
-  if (text == "Are You Sure?") game_.PendingSpeech = "Are You Sure?";
-
-  int savedPointer = 0;
-  dialog.onActivate = [&] {
-    EndStatusButtonHover();
-    QPalette pal = dialog.Label1->palette();
-    const QColor back = QColor::fromRgb(FromStoredColour(game_.PrefDialogBackColor));
-    pal.setColor(QPalette::Window, back);
-    dialog.Label1->setAutoFillBackground(true);
-    dialog.Label1->setPalette(pal);
-    dialog.Label1->setFrameShape(dialog.palette().color(QPalette::Window) != back ? QFrame::Box : QFrame::NoFrame);
-    dialog.Command1[def]->setFocus();
-    if (BoxMovesPointer(game_))
-      MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
-    savedPointer = PointerShapeKind();
-    SetPointerShape(0);
-    Say(game_.PendingSpeech);
-  };
-  dialog.onAssist = [&] {
-    game_.NestedDialogOpen = true;
-    ShowAssistWindow();
-    game_.NestedDialogOpen = false;
-    if (BoxMovesPointer(game_))
-      MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
-  };
-  dialog.onScores = [&] {
+  framework::MessageBoxSession session{game_.MessageBoxOpen, game_.PendingSpeech, game_.NestedDialogOpen};
+  session.MovesPointer = BoxMovesPointer(game_);
+  session.Assist = [this] { ShowAssistWindow(); };
+  session.Scores = [this] {
     game_.CommandBusy = true;
     SetMousePointer(11);
-    game_.NestedDialogOpen = true;
     ShowScoreboard(game_.AutoPlayRunning || AutoPlayerGamesShown ? 1 : 2);
     game_.CommandBusy = false;
-    game_.NestedDialogOpen = false;
-    if (BoxMovesPointer(game_))
-      MovePointerTo(dialog.Command1[def]->mapToGlobal(dialog.Command1[def]->rect().center()));
   };
-  dialog.onClosed = [&](int) {
-    if (savedPointer >= 0) SetPointerShape(savedPointer);
-    if (!game_.NestedDialogOpen) ReturnCursorToPlay();
-  };
-  openBox_ = &dialog;
-  BoxOpened();
-  dialog.exec();
-  openBox_ = nullptr;
-  game_.MessageBoxOpen = false;
-  return dialog.MessageResult;
+  session.ReturnPointer = [this] { ReturnCursorToPlay(); };
+  return RunMessageDialog(GinMessageBoxStyle(), session, text, icon, {button1, button2, button3, button4},
+                          defaultButton, title);
 }
 
 void GinTable::ShowAssistWindow() {
@@ -701,24 +628,12 @@ void GinTable::ShowActionMessage(int code) {
     // A clear keeps the code shown last, so repeating the same refusal does not ring again.
     return;
   }
-  const int resolved = ResolveActionCode(game_, code);
-  if (ActionMessageRings(game_, resolved)) RingBell();
-  game_.PendingSpeech = game_.PrefSpeakToMe ? SpokenActionMessage(game_, code) : std::string();
-  const std::string second = code == 1 ? "" : "Assist";
-  const std::string text = ActionMessageText(game_, resolved);
-  if (!text.empty()) game_.ErrorMessage = text;
-  game_.LastActionCode = resolved;
-  if (game_.PrefDisplayErrorBox) {
+  ShowActionMessageEffects(DecideActionMessage(game_, code), game_.PendingSpeech, game_.ErrorMessage, [this] {
     if (game_.MeldDropState == 3) {
       RedrawPlayerHandPart(game_.LastTouchedSlot, false, true);
       RefreshPlayerArea();
     }
-    ShowMessageDialog(game_.ErrorMessage, 1, "OK", second, "", "", 1, std::string("You") + " " + "Can't Do That");
-    game_.ErrorMessage.clear();
-    return;
-  }
-  DrawStatusField(11);
-  Say(game_.PendingSpeech);
+  });
 }
 
 void GinTable::ShowRoundScore(const gin::RoundScoreLabels& labels) {

@@ -165,8 +165,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   // The Assist window, modal.
   virtual void ShowAssistWindow();
   bool AssistWindowOpen = false;
-  // A box of the program is opening over the table (a gesture in progress loses its release).
-  virtual void BoxOpened() {}
 
   // ---- the status bar ----
   StatusBarGeometry StatusBar;
@@ -279,8 +277,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   bool PressRefused = false;
   bool PressRefusedDuringLift = false;
   bool autoPlayChecked_ = true;
-  // The message box open now (a close of the window puts it away first).
-  QPointer<QDialog> openBox_;
   int pointerKind_ = 0;
 
  private:

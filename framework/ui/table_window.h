@@ -8,13 +8,18 @@
 // implemented here is implemented once.
 #pragma once
 
+#include <QDialog>
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "framework/geometry.h"
 #include "framework/table_ops.h"
+#include "framework/ui/action_messages.h"
+#include "framework/ui/message_dialog.h"
 #include "framework/ui/status_bar.h"
 #include "platform/forms/picture_area.h"
 
@@ -151,6 +156,23 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // a locked sort button). Draws the field pressed and remembers it.
   void PressStatusBar(int hit, bool refused);
 
+  // ---- the message box (message_dialog.cpp) ----
+  // Shows the program's box in its style: the text, icon kind 1..5 (above 0 the text stands
+  // right of the icon), up to four captions (empty hides a button), the default button 1..4
+  // and the title. Returns the button pressed (1..4), or 0 at once while another box is open.
+  int RunMessageDialog(const MessageBoxStyle& style, MessageBoxSession& session, const std::string& text, int icon,
+                       const std::array<std::string, 4>& buttons, int defaultButton, const std::string& title);
+  // The picture of an icon kind.
+  QPixmap MessageBoxIcon(int icon) const;
+  // A box of the program is opening over the table (a gesture in progress loses its release).
+  virtual void BoxOpened() {}
+
+  // ---- action messages (action_messages.cpp) ----
+  // Carries out a shown code: the bell, the pending speech, then the refusal box (after
+  // beforeBox; errorMessage is emptied when it closes) or the refusal field and the speech.
+  void ShowActionMessageEffects(const ActionMessageShow& show, std::string& pendingSpeech, std::string& errorMessage,
+                                const std::function<void()>& beforeBox = {});
+
  protected:
   // 0 normal, 1 minimized, 2 maximized.
   int CurrentWindowState() const;
@@ -162,6 +184,9 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // The colour a tinted copy fills the scratch cell with: the highlight colour for both the
   // inverted copy and the tint, unless the program tints with a colour of its own.
   virtual long TintColour(int /*rop*/) const { return geometry_.CardHighlightColor; }
+
+  // The message box open now (a close of the window puts it away first).
+  QPointer<QDialog> openBox_;
   // An area whose whole cards keep square corners even with true corners on.
   virtual bool SquareCardCorners(const PictureArea* /*target*/) const { return false; }
 
