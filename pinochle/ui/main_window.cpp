@@ -185,6 +185,13 @@ void Main::EndProgram() {
   std::exit(0);
 }
 
+void Main::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                                const std::string& defaultValue) {
+  // A close that comes from the end of the session is no clean exit of the user's.
+  if (sessionEnding_ && key == "LastExitOK") return;
+  PinochleTable::SaveSettingIfChanged(section, key, value, defaultValue);
+}
+
 void Main::changeEvent(QEvent* event) {
   PinochleTable::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ScheduleGestureCheck(this);

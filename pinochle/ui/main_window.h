@@ -211,6 +211,8 @@ class Main : public PinochleTable, public framework::MainBase {
   void EndProgram() override;
   void WaitForSound() override;
   void PickUpStockCard(bool faceUp, bool single) override;
+  void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
+                            const std::string& defaultValue) override;
 
   // The drag areas of the pending-event slot.
   enum class DragArea { Stock = 1, Hand = 2 };
