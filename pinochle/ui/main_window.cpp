@@ -341,14 +341,18 @@ void Main::PlayerAreaMouseUp(int button, int shift, int x, int y) {
     const int height = PlayerArea->height();
     if (g.TurnPhase == pinochle::PhasePlayCard && x >= left && x <= right && y >= 0 && y <= height &&
         g.PrefConfirmPlay) {
-      pinochle::HandIndexAt(g, pinochle::Mode1, pinochle::ButtonRight, x, y);
-      if (g.DropSlot != 0) {
-        g.DraggedSlot = g.DropSlot;
-        g.DraggedCard = g.PlayerHand[g.DropSlot];
-        SetPlayPopupCaption(g.PlayerHand[pinochle::GetDraggedCardSlot(g)]);
-      } else {
-        SetPlayPopupCaption(-1);
+      // The first right click on a card marks it for the pop-up's play item; a second one on
+      // the marked card only warns (and clears the mark).
+      {
+        BodyScope scope(*this);
+        g.CommandBusy = true;
+        const int marked = g.ConfirmPlaySlot;
+        pinochle::HandleHandClick(g, pinochle::HandClickRight, x, y);
+        g.CommandBusy = false;
+        if (g.DropSlot != 0 && marked == g.DropSlot) return;
       }
+      if (g.DropSlot != 0) SetPlayPopupCaption(g.PlayerHand[pinochle::GetDraggedCardSlot(g)]);
+      else SetPlayPopupCaption(-1);
       DoPopupMenu();
       return;
     }
