@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "gin/cards.h"
+#include "framework/ui/float_card.h"
 #include "gin/layout.h"
 #include "platform/forms/events.h"
 #include "platform/forms/raster.h"
@@ -18,8 +19,21 @@ using platform::CInt;
 
 namespace {
 constexpr int GlidePixelsPerStep = 30;
-constexpr int StockGlidePixelsPerStep = 12;
 }  // namespace
+
+void GinTable::SetUpFloatCard() {
+  framework::FloatCard::Rules& r = Float.rules;
+  r.Steps = [this](double distance) { return GlideSteps(distance); };
+  r.StockSteps = [this](double distance) { return GlideStockSteps(distance); };
+  r.MayShow = [this] { return FloatMayShow(); };
+  r.SkipCorners = [this] { return game_.SkipFloatCornerPaint; };
+  r.Shown = [this](bool shown) { game_.FloatCardVisible = shown; };
+  r.StockShown = [this](bool shown) { game_.DeckBoxVisible = shown; };
+  r.CornerOrder = [this] {
+    return std::vector<const PictureArea*>{PlayerArea, OpponentArea,  DiscardArea, DeckBox,      MeldArea,
+                                           Table,      picScoresheet, picRules,    picBanner[0], picBanner[1]};
+  };
+}
 
 bool GinTable::FloatMayShow() const {
   if (!DragMoveGuard && game_.PrefNoAnimation) return false;
@@ -27,71 +41,22 @@ bool GinTable::FloatMayShow() const {
   return true;
 }
 
-QPoint GinTable::floatPos() const { return picFloatCard->pos(); }
-
-void GinTable::FloatGeometry(int x, int y, int width, int height) {
-  picFloatCard->SetAreaGeometry(x, y, std::max(1, width), std::max(1, height));
-}
+void GinTable::FloatGeometry(int x, int y, int width, int height) { Float.Place(x, y, width, height); }
 
 int GinTable::GlideSteps(double distance) const {
-  int steps = static_cast<int>(CInt(distance / GlidePixelsPerStep));
-  switch (game_.PrefAnimation) {
-    case 5: steps = static_cast<int>(CInt(steps / 7.0)); break;
-    case 4: steps = static_cast<int>(CInt(steps * 4 / 7.0)); break;
-    case 2: steps = static_cast<int>(CInt(steps * 10 / 7.0)); break;
-    case 1: steps = static_cast<int>(CInt(steps * 13 / 7.0)); break;
-    default: break;
-  }
+  int steps = framework::GlideStepsAtSpeed(static_cast<int>(CInt(distance / GlidePixelsPerStep)), game_.PrefAnimation);
   if (game_.TurnPhase == gin::PhaseSettingUp) steps = static_cast<int>(CInt(steps / 2.0));
   return steps;
 }
 
 int GinTable::GlideStockSteps(double distance) const {
-  int steps = static_cast<int>(CInt(CInt(distance) / static_cast<double>(StockGlidePixelsPerStep)));
-  switch (game_.PrefAnimation) {
-    case 5: steps = static_cast<int>(CInt(steps / 3.0)); break;
-    case 4: steps = static_cast<int>(CInt(steps * 2 / 4.0)); break;
-    case 1: steps = static_cast<int>(CInt(steps * 3 / 2.0)); break;
-    default: break;
-  }
-  return steps;
+  return framework::StockGlideSteps(distance, game_.PrefAnimation);
 }
 
-namespace {
-// One frame of a glide: the step is shown and events run while the thread sleeps.
-void GlideFrame(int frameMs) {
-  if (frameMs > 0) platform::forms::Pause(frameMs);
-  else platform::forms::DoEvents();
-}
-}  // namespace
-
-void GinTable::MoveFloatCard(int x, int y) {
-  if (!FloatMayShow()) return;
-  SampleFloatCorners(x, y);
-  PaintFloatCorners(false);
-  picFloatCard->move(x, y);
-  picFloatCard->raise();
-  DoEvents();
-}
+void GinTable::MoveFloatCard(int x, int y) { Float.Move(x, y); }
 
 void GinTable::GlideFloatCard(int x, int y) {
-  if (!FloatMayShow()) return;
-  const QPoint start = floatPos();
-  const double dx = x - start.x(), dy = y - start.y();
-  const int steps = GlideSteps(static_cast<double>(CInt(std::sqrt(dx * dx + dy * dy))));
-  picFloatCard->show();
-  picFloatCard->raise();
-  game_.FloatCardVisible = true;
-  for (int i = 1; i <= steps; ++i) {
-    const int px = start.x() + static_cast<int>(CInt(i * dx / steps));
-    const int py = start.y() + static_cast<int>(CInt(i * dy / steps));
-    if (i == steps) {
-      SampleFloatCorners(x, y);
-      PaintFloatCorners(false);
-    }
-    picFloatCard->move(px, py);
-    GlideFrame(GlideFrameMs);
-  }
+  const int steps = Float.Glide(x, y);
   // A stack dropped on the melds ends at the meld area's bottom.
   if (steps > 0 && picFloatCard->height() > game_.CardHeight) {
     const int bottom = game_.MeldArea.Top + game_.MeldArea.Height;
@@ -101,28 +66,9 @@ void GinTable::GlideFloatCard(int x, int y) {
   }
 }
 
-void GinTable::GlideStock(int x, int y) {
-  const QPoint start = DeckBox->pos();
-  if (FloatMayShow()) {
-    const double dx = x - start.x(), dy = y - start.y();
-    const int steps = GlideStockSteps(std::sqrt(dx * dx + dy * dy));
-    DeckBox->show();
-    game_.DeckBoxVisible = true;
-    for (int i = 1; i <= steps; ++i) {
-      DeckBox->move(start.x() + static_cast<int>(CInt(i * dx / steps)), start.y() + static_cast<int>(CInt(i * dy / steps)));
-      GlideFrame(GlideFrameMs);
-    }
-  }
-  // The engine counts on the box being there afterwards, however short the way was.
-  DeckBox->move(x, y);
-  game_.DeckBox.Left = x;
-  game_.DeckBox.Top = y;
-}
+void GinTable::GlideStock(int x, int y) { Float.GlideStock(x, y); }
 
-void GinTable::HideFloatCard() {
-  picFloatCard->hide();
-  game_.FloatCardVisible = false;
-}
+void GinTable::HideFloatCard() { Float.Hide(); }
 
 void GinTable::LoadCardIntoFloat(int rop, int card) {
   if (picFloatCard->width() < game_.CardDrawWidth || picFloatCard->height() < game_.CardHeight)
@@ -136,7 +82,7 @@ void GinTable::LoadCardIntoFloat(int rop, int card) {
   }
   BlitCard(picFloatCard, 0, 0, game_.CardDrawWidth, game_.CardHeight, game_.CardCellX * game_.CardWidth,
            game_.CardCellY * game_.CardHeight, rop);
-  cornersPainted_ = false;
+  Float.PictureChanged();
   picFloatCard->show();
   picFloatCard->raise();
   game_.FloatCardVisible = true;
@@ -179,7 +125,7 @@ void GinTable::PickUpPlayerCard(int card, int slot) {
 
 void GinTable::DrawDraggedCards(int card, int slot) {
   const int cdw = game_.CardDrawWidth, ch = game_.CardHeight, cw = game_.CardWidth;
-  cornersPainted_ = false;
+  Float.PictureChanged();
   if (card == -1) {
     // All selected cards as a fanned column, its bottom at the strip's bottom.
     const int count = std::max(1, game_.SelectedCount);
@@ -250,7 +196,7 @@ void GinTable::LoadDiscardTopIntoFloat(int index) {
     BlitCard(picFloatCard, (i - index) * game_.DiscardStep, 0, width, ch, game_.CardCellX * cw, game_.CardCellY * ch,
              gin::RopPlainCopy);
   }
-  cornersPainted_ = false;
+  Float.PictureChanged();
   picFloatCard->show();
   picFloatCard->raise();
   game_.FloatCardVisible = true;
@@ -268,56 +214,8 @@ void GinTable::ReplaceFloatCardOverHand() {
 
 // ---- rounded corners over any background ----
 
-QRgb GinTable::ColourUnder(int x, int y) const {
-  const PictureArea* order[] = {PlayerArea, OpponentArea, DiscardArea, DeckBox, MeldArea,
-                                Table,      picScoresheet, picRules,   picBanner[0], picBanner[1]};
-  for (const PictureArea* area : order) {
-    if (!area->isVisible()) continue;
-    const QRect r = area->geometry();
-    if (r.contains(x, y)) return PixelAt(area->Image(), x - r.left(), y - r.top());
-  }
-  return PixelAt(Form->Image(), x, y);
-}
+void GinTable::SampleFloatCorners(int x, int y) { Float.SampleCorners(x, y); }
 
-void GinTable::SampleFloatCorners(int x, int y) {
-  if (!game_.PrefTrueCorners || game_.SkipFloatCornerPaint) return;
-  if (QPoint(x, y) != DeckBox->pos() && !FloatMayShow()) return;
-  const int w = picFloatCard->width(), h = picFloatCard->height();
-  for (int corner = 0; corner < 4; ++corner) {
-    const bool right = corner == 1 || corner == 3, bottom = corner >= 2;
-    const int cx = right ? x + w - 1 : x, cy = bottom ? y + h - 1 : y;
-    const int dx = right ? -1 : 1, dy = bottom ? -1 : 1;
-    CornerColours[0][corner] = ColourUnder(cx, cy);
-    CornerColours[1][corner] = ColourUnder(cx + dx, cy);
-    CornerColours[2][corner] = ColourUnder(cx, cy + dy);
-  }
-}
-
-void GinTable::PaintFloatCorners(bool force) {
-  if (!game_.PrefTrueCorners || game_.SkipFloatCornerPaint) return;
-  if (!force && !FloatMayShow()) return;
-  QImage& img = picFloatCard->Image();
-  const int w = img.width(), h = img.height();
-  if (w < 4 || h < 4) return;
-  for (int corner = 0; corner < 4; ++corner) {
-    const bool right = corner == 1 || corner == 3, bottom = corner >= 2;
-    const int cx = right ? w - 1 : 0, cy = bottom ? h - 1 : 0;
-    const int dx = right ? -1 : 1, dy = bottom ? -1 : 1;
-    const QPoint pixels[3] = {{cx, cy}, {cx + dx, cy}, {cx, cy + dy}};
-    for (int k = 0; k < 3; ++k) {
-      const QRgb colour = CornerColours[k][corner];
-      if (cornersPainted_ && colour == PaintedCornerColours[k][corner]) continue;
-      SetPixel(img, pixels[k].x(), pixels[k].y(), colour);
-      PaintedCornerColours[k][corner] = colour;
-    }
-  }
-  const QRgb black = qRgb(0, 0, 0);
-  SetPixel(img, 1, 1, black);
-  SetPixel(img, w - 2, 1, black);
-  SetPixel(img, 1, h - 2, black);
-  SetPixel(img, w - 2, h - 2, black);
-  cornersPainted_ = true;
-  picFloatCard->Refresh();
-}
+void GinTable::PaintFloatCorners(bool force) { Float.PaintCorners(force); }
 
 }  // namespace table

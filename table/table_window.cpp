@@ -51,7 +51,8 @@ constexpr QRgb StatusBarGrey = 0xC0C0C0;
 constexpr QRgb ScoresheetGrey = 0xC0C0C0;
 }  // namespace
 
-GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent), game_(game) {
+GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent), Float(*this, game), game_(game) {
+  SetUpFloatCard();
   setWindowTitle(Title);
   media = std::make_unique<Media>(this);
   connect(media->MusicTimer, &QTimer::timeout, this, [this] { MusicTimerTick(*this); });

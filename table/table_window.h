@@ -19,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "framework/ui/float_card.h"
 #include "framework/ui/table_window.h"
 #include "gin/game.h"
 #include "gin/table_ops.h"
@@ -190,8 +191,10 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   bool StatusTipsOff() const override { return game_.PrefNoTips; }
 
   // ---- the floating card and card motion ----
+  // The floating card and its glides, with gin's rules.
+  framework::FloatCard Float;
   // Timings of the motion (a glide waits one frame between its steps); tests set them to 0.
-  int GlideFrameMs = 10;
+  int& GlideFrameMs = Float.FrameMs;
   void MoveFloatCard(int x, int y) override;
   void GlideFloatCard(int x, int y) override;
   void GlideStock(int x, int y) override;
@@ -283,14 +286,9 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void DrawMeldColumns(int first, int last);
   void PaintStripBackground(PictureArea* strip);
   void DrawOpponentCardAt(int x, int card, int width, int mode);
-  // The controls a point of the client area lies on, for the corner colours.
-  QRgb ColourUnder(int x, int y) const;
   void FillBannerBackground(PictureArea* banner);
   void FloatGeometry(int x, int y, int width, int height);
-  QPoint floatPos() const;
-  QRgb CornerColours[3][4]{};
-  QRgb PaintedCornerColours[3][4]{};
-  bool cornersPainted_ = false;
+  void SetUpFloatCard();
 
   gin::Game& game_;
 };

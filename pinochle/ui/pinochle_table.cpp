@@ -29,7 +29,8 @@ constexpr const char* Title = "Pinochle";
 constexpr QRgb PanelGrey = 0xC0C0C0;
 }  // namespace
 
-PinochleTable::PinochleTable(pinochle::Game& game, QWidget* parent) : TableWindow(game, parent), game_(game) {
+PinochleTable::PinochleTable(pinochle::Game& game, QWidget* parent)
+    : TableWindow(game, parent), Float(*this, game), game_(game) {
   setWindowTitle(Title);
   Form = new PictureArea("Main", this);
   setCentralWidget(Form);
@@ -63,6 +64,7 @@ PinochleTable::PinochleTable(pinochle::Game& game, QWidget* parent) : TableWindo
   Table->lower();
   Form->setFont(MakeFont(game_.StatusFontName, game_.StatusFontSize));
   RefreshScreenMetrics();
+  SetUpFloatCard();
 }
 
 PinochleTable::~PinochleTable() = default;
@@ -350,12 +352,18 @@ void PinochleTable::SetStockVisible(bool visible) { DeckBox->setVisible(visible)
 
 void PinochleTable::EnableStockBox(bool on) { DeckBox->setEnabled(on); }
 
-void PinochleTable::CentreDeckBoxOnTable(bool /*glide*/) {
+void PinochleTable::CentreDeckBoxOnTable(bool glide) {
   const framework::AreaRect& mat = game_.Table;
-  game_.DeckBox = {mat.Left + (mat.Width - game_.CardDrawWidth + 1) / 2, mat.Top + (mat.Height - game_.CardHeight) / 2,
-                   game_.CardDrawWidth, game_.CardHeight};
-  DeckBox->SetAreaGeometry(game_.DeckBox.Left, game_.DeckBox.Top, game_.DeckBox.Width, game_.DeckBox.Height);
+  const int left = mat.Left + (mat.Width - game_.CardDrawWidth + 1) / 2;
+  const int top = mat.Top + (mat.Height - game_.CardHeight) / 2;
   DeckBox->raise();
+  if (glide) {
+    // The box keeps its picture on the way; it is drawn again on the mat.
+    DeckBox->SetAreaGeometry(DeckBox->x(), DeckBox->y(), game_.CardDrawWidth, game_.CardHeight);
+    GlideStock(left, top);
+  }
+  game_.DeckBox = {left, top, game_.CardDrawWidth, game_.CardHeight};
+  DeckBox->SetAreaGeometry(left, top, game_.CardDrawWidth, game_.CardHeight);
   ClearDeckBox();
 }
 

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/ui/float_card.h"
 #include "framework/ui/table_window.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/table_ops.h"
@@ -133,6 +134,24 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void ReviewTricks();
 
   // ---- motion (card_motion.cpp) ----
+  // The floating card with the pinochle rules: its glides, the stock box's glide, the corners.
+  framework::FloatCard Float;
+  // A drag step is running (the gestures set it): the drag preference decides then whether
+  // the floating card shows, otherwise the animation preference does.
+  bool DragMoveGuard = false;
+  // The steps of a card's glide over a distance (six times finer while a trick sweeps).
+  int GlideSteps(double distance) const;
+  bool FloatMayShow() const;
+  void MoveFloatCard(int x, int y);
+  void GlideFloatCard(int x, int y);
+  void GlideStock(int x, int y);
+  void SampleFloatCorners(int x, int y);
+  void PaintFloatCorners(bool force);
+  // A face, or for 999 the chosen back, into the floating card at (0, 0), shown.
+  void LoadCardIntoFloat(int card);
+  // A pause that the AutoPlayer's "Quickly" skips.
+  void PauseUnlessFast(int ms);
+  bool AutoPlayStopRequested() const override;
   void PickUpStockCard(bool faceUp, bool single) override;
   void ShowDixExchange(int side, int dix, int formerTrump) override;
   void DealPacket(int side, int firstSlot, int count) override;
@@ -229,6 +248,10 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void SetUpFloatCard();
+  // Where a hand's slot starts in the window (the player's lowered by its stagger).
+  QPoint PlayerSlotPoint(int slot) const;
+  QPoint OpponentSlotPoint(int slot) const;
   pinochle::Game& game_;
 };
 
