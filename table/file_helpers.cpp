@@ -20,16 +20,6 @@ bool FileExists(const std::string& path) {
   return !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status);
 }
 
-std::string FileNameOf(const std::string& path) {
-  const std::size_t at = LastSeparator(path);
-  return at == std::string::npos ? std::string() : path.substr(at + 1);
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t at = LastSeparator(path);
-  return at == std::string::npos ? std::string() : path.substr(0, at);
-}
-
 std::string QualifyPath(const std::string& path) {
   if (path.empty() || LastSeparator(path) != std::string::npos) return path;
   return platform::ProgramFolder() + "/" + path;
@@ -52,13 +42,6 @@ std::string Trim(const std::string& text) {
   const auto first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-std::string LowerCase(const std::string& text) {
-  std::string lower = text;
-  std::transform(lower.begin(), lower.end(), lower.begin(),
-                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return lower;
 }
 
 }  // namespace table

@@ -5,14 +5,14 @@
 
 #include <string>
 
+#include "framework/file_helpers.h"
+
 namespace table {
 
 // True when the path names an existing file (not a folder); an empty path is never a file.
 bool FileExists(const std::string& path);
-// The part after the last "/" or "\"; empty when there is none.
-std::string FileNameOf(const std::string& path);
-// The part before the last "/" or "\"; empty when there is none.
-std::string FolderOf(const std::string& path);
+using framework::FileNameOf;
+using framework::FolderOf;
 // A bare file name (no separator at all) is taken to lie in the program folder; anything else
 // is returned as it is.
 std::string QualifyPath(const std::string& path);
@@ -23,6 +23,6 @@ std::string FormatPadded(long value, const std::string& format);
 int MaxOf(int a, int b);
 // The text without blanks at either end.
 std::string Trim(const std::string& text);
-std::string LowerCase(const std::string& text);
+using framework::LowerCase;
 
 }  // namespace table

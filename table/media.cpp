@@ -1,49 +1,39 @@
 #include "table/media.h"
 
-#include <QTimer>
-
+#include "table/intro.h"
 #include "table/table_window.h"
 
 namespace table {
 
-namespace {
-// The devices of a machine with none: nothing plays, speaks or opens.
-std::unique_ptr<platform::media::WavePlayer> NoWaveDevice() {
-  auto none = std::make_unique<platform::media::FakeWavePlayer>();
-  none->available = false;
-  return none;
-}
-std::unique_ptr<platform::media::SpeechEngine> NoSpeechLibrary() {
-  auto none = std::make_unique<platform::media::FakeSpeechEngine>();
-  none->available = false;
-  return none;
-}
-std::unique_ptr<platform::media::MidiPlayer> NoMidiDevice() {
-  auto none = std::make_unique<platform::media::FakeMidiPlayer>();
-  none->available = false;
-  return none;
-}
-}  // namespace
-
-Media::Media(QObject* owner)
-    : Wave(NoWaveDevice()), Speech(NoSpeechLibrary()), Midi(NoMidiDevice()), MusicTimer(new QTimer(owner)) {
-  MusicTimer->setObjectName("MusicTimer");
-}
-
-Media::~Media() = default;
-
-void DetectMediaDevices(GinTable& w) {
-  Media& m = *w.media;
+framework::MediaState MediaOf(GinTable& w) {
   gin::Game& g = w.game();
-  m.Speech.reset();
-  m.Wave = platform::media::MakeQtWavePlayer();
-  g.WaveDeviceAvailable = m.Wave->DeviceAvailable();
-  // The speech library is started only where it could be heard.
-  if (g.WaveDeviceAvailable) m.Speech = platform::media::MakeEspeakEngine(*m.Wave);
-  else m.Speech = NoSpeechLibrary();
-  g.SpeechAvailable = g.WaveDeviceAvailable && m.Speech->Available();
-  m.Midi = platform::media::MakeFluidSynthPlayer();
-  g.MidiDeviceAvailable = m.Midi->Available();
+  return {*w.media,
+          w,
+          g.WaveDeviceAvailable,
+          g.MidiDeviceAvailable,
+          g.SpeechAvailable,
+          g.PrefSoundEnabled,
+          g.PrefNoSoundSync,
+          g.PrefSpeakToMe,
+          g.PrefSoundCardPlace,
+          g.PrefWinSpeechDict,
+          g.PrefWinSpeechFont,
+          g.PrefWinSpeechPitch,
+          g.PrefWinSpeechTempo,
+          g.PrefWinSpeechVolume,
+          g.AutoPlayRunning,
+          g.AutoPlayQuiet,
+          g.PendingSpeech,
+          g.MusicOn,
+          g.PrefMusicFile,
+          g.MusicPlayMethod,
+          g.MusicNowPlaying,
+          g.MusicCurrentPiece,
+          g.rng,
+          *g.clock,
+          [&g] { UnloadIntro(g); }};
 }
+
+void DetectMediaDevices(GinTable& w) { framework::DetectMediaDevices(MediaOf(w)); }
 
 }  // namespace table

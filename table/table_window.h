@@ -29,10 +29,14 @@
 class QTimer;
 class QDialog;
 
+namespace framework {
+class Media;
+}
+
 namespace table {
 
 using platform::forms::PictureArea;
-class Media;
+using framework::Media;
 
 class GinTable : public framework::TableWindow, public gin::TableOps {
  public:
