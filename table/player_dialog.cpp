@@ -63,72 +63,26 @@ int Main::ShowSwitchForm() {
 
 void Main::ChangePlayers(int mode) {
   gin::Game& g = game();
-  g.PlayerChangeInProgress = true;
   const std::string folder = gin::ScoreboardFolder(g);
-  std::vector<std::string> roster = gin::ListPlayerFiles(folder, gin::ScoreboardTitle);
-  if (roster.empty()) {
-    g.PlayerName = FactoryPlayer;
-    gin::ResetScoreboardFile(g, FactoryPlayer);
-    roster = gin::ListPlayerFiles(folder, gin::ScoreboardTitle);
-  }
-  std::string chosen;
-  if (mode == 1) {
-    if (g.AutoResume) {
-      const std::string last = platform::GetSetting(gin::ScoreboardTitle, gin::ScoreboardTitle, "LastPlayer", "");
-      if (gin::IsValidPlayerName(last, gin::ScoreboardTitle))
-        for (const std::string& file : roster)
-          if (gin::DisplayNameOfFile(file) == last) chosen = last;
-    }
-    if (chosen.empty() && roster.size() == 1) chosen = gin::DisplayNameOfFile(roster.front());
-    // A folder where not even the factory player's file can be made leaves nobody to select
-    // in a dialog without a way out: the factory player is taken and its record says why.
-    if (roster.empty()) chosen = FactoryPlayer;
-  }
-  if (chosen.empty()) {
-    if (mode == 1) {
-      CloseIntroWindow();
-      picStatusBar->hide();
-      if (!isVisible()) show();
-    }
-    g.SwitchMode = mode;
-    SetMousePointer(0);
-    g.SwitchCancelled = false;
-    g.SelectedPlayerSlot = -1;
-    const int result = ShowSwitchForm();
-    roster = gin::ListPlayerFiles(folder, gin::ScoreboardTitle);
-    const bool picked = result == QDialog::Accepted && g.SelectedPlayerSlot >= 0 &&
-                        g.SelectedPlayerSlot < static_cast<int>(roster.size());
-    if (g.SwitchCancelled || !picked) {
-      // Cancelled: the current player and the record stay as they are. At start-up there is
-      // no cancel; a form closed with the program keeps the factory player.
-      if (mode == 1 && !IsQuitting()) {
-        g.PlayerName = gin::DisplayNameOfFile(roster.empty() ? std::string(FactoryPlayer) + ".grs" : roster.front());
-        g.TableEffectLoaded = g.MatEffectLoaded = false;
-        gin::OpenPlayerScoreboard(g);
-      }
-      g.PlayerChangeInProgress = false;
-      return;
-    }
-    SetMousePointer(PointerHourglass);
-    chosen = gin::DisplayNameOfFile(roster[static_cast<std::size_t>(g.SelectedPlayerSlot)]);
-    if (mode == 3 && gin::ScoreboardUnsaved(g)) {
-      g.PendingSpeech = "Save scoreboard?";
-      if (ShowMessageDialog("Save updated scoreboard for " + g.PlayerName + "?", IconQuestion, "Yes", "No", "", "", 1,
-                            "Change Players") == 1 &&
-          !gin::SavePlayerScoreboard(g)) {
-        // The save said why it failed; changing now would drop the record it could not keep,
-        // so the change ends as a cancelled one.
-        g.SwitchCancelled = true;
-        SetMousePointer(0);
-        g.PlayerChangeInProgress = false;
-        return;
-      }
-    }
-  }
-  g.PlayerName = chosen;
-  g.TableEffectLoaded = g.MatEffectLoaded = false;
-  gin::OpenPlayerScoreboard(g);
-  g.PlayerChangeInProgress = false;
+  framework::PlayerChange c{*this,          g,
+                            g.PlayerName,   g.PlayerChangeInProgress,
+                            g.SwitchMode,   g.SelectedPlayerSlot,
+                            g.SwitchCancelled, g.PendingSpeech};
+  c.AutoResume = g.AutoResume;
+  c.Extension = ".grs";
+  c.LastPlayer = [] { return platform::GetSetting(gin::ScoreboardTitle, gin::ScoreboardTitle, "LastPlayer", ""); };
+  c.ListPlayers = [folder] { return gin::ListPlayerFiles(folder, gin::ScoreboardTitle); };
+  c.ResetScoreboardFile = [&g](const std::string& name) { gin::ResetScoreboardFile(g, name); };
+  c.ShowSwitchForm = [this] { return ShowSwitchForm(); };
+  c.OpenPlayerScoreboard = [&g] { gin::OpenPlayerScoreboard(g); };
+  c.ScoreboardUnsaved = [&g] { return gin::ScoreboardUnsaved(g); };
+  c.SavePlayerScoreboard = [&g] { return gin::SavePlayerScoreboard(g); };
+  c.ShowWindowForChoice = [this] {
+    CloseIntroWindow();
+    picStatusBar->hide();
+    if (!isVisible()) show();
+  };
+  framework::ChangePlayers(c, mode);
 }
 
 }  // namespace table

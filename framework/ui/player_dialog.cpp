@@ -390,4 +390,74 @@ void SwitchForm::showEvent(QShowEvent* event) {
   });
 }
 
+// ---- choosing the player ----
+
+void ChangePlayers(const PlayerChange& c, int mode) {
+  constexpr int PointerHourglass = 11;
+  const std::string factoryFile = std::string(FactoryPlayer) + c.Extension;
+  c.PlayerChangeInProgress = true;
+  std::vector<std::string> roster = c.ListPlayers();
+  if (roster.empty()) {
+    c.PlayerName = FactoryPlayer;
+    c.ResetScoreboardFile(FactoryPlayer);
+    roster = c.ListPlayers();
+  }
+  std::string chosen;
+  if (mode == 1) {
+    if (c.AutoResume) {
+      const std::string last = c.LastPlayer ? c.LastPlayer() : std::string();
+      if (!last.empty())
+        for (const std::string& file : roster) {
+          const std::string name = platform::DisplayNameOfFile(file);
+          if (name == last || (c.LastPlayerIgnoresCase && platform::EqualsIgnoringCase(name, last))) chosen = name;
+        }
+    }
+    if (chosen.empty() && roster.size() == 1) chosen = platform::DisplayNameOfFile(roster.front());
+    // A folder where not even the factory player's file can be made leaves nobody to select
+    // in a dialog without a way out: the factory player is taken and its record says why.
+    if (roster.empty()) chosen = FactoryPlayer;
+  }
+  if (chosen.empty()) {
+    if (mode == 1 && c.ShowWindowForChoice) c.ShowWindowForChoice();
+    c.SwitchMode = mode;
+    c.Ops.SetMousePointer(0);
+    c.SwitchCancelled = false;
+    c.SelectedPlayerSlot = -1;
+    const int result = c.ShowSwitchForm();
+    roster = c.ListPlayers();
+    const bool picked = result == QDialog::Accepted && c.SelectedPlayerSlot >= 0 &&
+                        c.SelectedPlayerSlot < static_cast<int>(roster.size());
+    if (c.SwitchCancelled || !picked) {
+      // Cancelled: the current player and the record stay as they are. At start-up there is
+      // no cancel; a form closed with the program keeps the first player.
+      if (mode == 1 && !IsQuitting()) {
+        c.PlayerName = platform::DisplayNameOfFile(roster.empty() ? factoryFile : roster.front());
+        c.Geometry.TableEffectLoaded = c.Geometry.MatEffectLoaded = false;
+        c.OpenPlayerScoreboard();
+      }
+      c.PlayerChangeInProgress = false;
+      return;
+    }
+    c.Ops.SetMousePointer(PointerHourglass);
+    chosen = platform::DisplayNameOfFile(roster[static_cast<std::size_t>(c.SelectedPlayerSlot)]);
+    if (mode == 3 && c.ScoreboardUnsaved()) {
+      c.PendingSpeech = "Save scoreboard?";
+      if (c.Ops.ShowMessageDialog("Save updated scoreboard for " + c.PlayerName + "?", IconQuestion, "Yes", "No", "", "",
+                                  1, "Change Players") == 1 &&
+          !c.SavePlayerScoreboard()) {
+        // The save said why it failed; changing now would drop the record it could not keep,
+        // so the change ends as a cancelled one.
+        c.SwitchCancelled = true;
+        c.Ops.SetMousePointer(0);
+        c.PlayerChangeInProgress = false;
+        return;
+      }
+    }
+  }
+  c.PlayerName = chosen;
+  c.Geometry.TableEffectLoaded = c.Geometry.MatEffectLoaded = false;
+  c.OpenPlayerScoreboard();
+  c.PlayerChangeInProgress = false;
+}
+
 }  // namespace framework

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "framework/geometry.h"
+#include "framework/table_ops.h"
 #include "platform/runtime/score_files.h"
 
 class QCheckBox;
@@ -121,5 +122,38 @@ class SwitchForm : public QDialog {
   std::vector<std::string> roster_;
   bool activated_ = false;
 };
+
+// ---- choosing the player ----
+// What ChangePlayers reads, writes and asks of its program.
+struct PlayerChange {
+  TableOps& Ops;
+  TableGeometry& Geometry;  // the effect pictures are reloaded for a new player
+  std::string& PlayerName;
+  bool& PlayerChangeInProgress;
+  int& SwitchMode;
+  int& SelectedPlayerSlot;
+  bool& SwitchCancelled;
+  std::string& PendingSpeech;
+  // Start-up takes "LastPlayer" when resuming and it names a listed player (letter case
+  // ignored where the program says so).
+  bool AutoResume = false;
+  bool LastPlayerIgnoresCase = false;
+  std::string Extension;  // of the player files (the factory player's file name)
+  std::function<std::string()> LastPlayer;
+  std::function<std::vector<std::string>()> ListPlayers;
+  std::function<void(const std::string& name)> ResetScoreboardFile;
+  // The dialog set up for SwitchMode and run modally: its result (QDialog::Accepted).
+  std::function<int()> ShowSwitchForm;
+  std::function<void()> OpenPlayerScoreboard;
+  std::function<bool()> ScoreboardUnsaved;
+  std::function<bool()> SavePlayerScoreboard;
+  // At start-up before the dialog: the splash closed, the status bar hidden, the window shown.
+  std::function<void()> ShowWindowForChoice;
+};
+// Chooses the player at start-up (mode 1: the one to resume or the only one without asking) or
+// on a change (mode 3, with the unsaved record offered for saving), and opens that player's
+// scoreboard. Without any player file the factory player "Player" is made. A cancelled change
+// keeps the current player and record; a save that fails cancels the change.
+void ChangePlayers(const PlayerChange& c, int mode);
 
 }  // namespace framework
