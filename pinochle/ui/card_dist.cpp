@@ -1,5 +1,7 @@
 // The pinochle card distribution: see card_dist.h.
 #include "pinochle/ui/card_dist.h"
+#include "pinochle/ui/pinochle_table.h"
+#include "platform/forms/events.h"
 
 #include <map>
 
@@ -73,5 +75,12 @@ std::string PinochleDistributionLegend() {
 CardDistWindow::CardDistWindow(framework::TableWindow& table, pinochle::Game& game,
                                const std::vector<std::string>& rows)
     : framework::CardDistWindow(table, game, PinochleDistribution(rows), std::make_unique<PinochleDistHost>(game)) {}
+
+// ---- the window's entry ----
+
+void PinochleTable::ShowCardDistribution(const std::vector<std::string>& rows) {
+  CardDistWindow window(*this, game_, rows);
+  if (!platform::forms::IsQuitting()) window.exec();
+}
 
 }  // namespace pinochle_ui

@@ -1,5 +1,7 @@
 // The pinochle cut for the deal: see deal_cut.h.
 #include "pinochle/ui/deal_cut.h"
+#include "pinochle/ui/pinochle_table.h"
+#include "platform/forms/events.h"
 
 #include "pinochle/engine/cards.h"
 #include "pinochle/engine/player_moves.h"
@@ -47,5 +49,13 @@ framework::DealCutProfile PinochleCutProfile(const pinochle::Game& game) {
 
 DealCutWindow::DealCutWindow(framework::TableWindow& table, pinochle::Game& game)
     : framework::DealCutWindow(table, game, PinochleCutProfile(game), std::make_unique<PinochleCutHost>(game)) {}
+
+// ---- the window's entry ----
+
+int PinochleTable::ShowDealCut() {
+  DealCutWindow cut(*this, game_);
+  if (!platform::forms::IsQuitting()) cut.exec();
+  return game_.RoundStarter;
+}
 
 }  // namespace pinochle_ui

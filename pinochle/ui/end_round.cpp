@@ -1,5 +1,7 @@
 // The pinochle end-of-round window: see end_round.h.
 #include "pinochle/ui/end_round.h"
+#include "pinochle/ui/pinochle_table.h"
+#include "platform/forms/events.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -70,6 +72,13 @@ void EndRoundWindow::ShowDetails() {
   pinochle::ShowPointsDetails(game_);
   game_.NestedDialogOpen = false;
   if (PointerToButtons()) PointAt(Details);
+}
+
+// ---- the window's entry ----
+
+void PinochleTable::ShowEndRound(const pinochle::EndRoundTexts& texts) {
+  EndRoundWindow box(this, game_, texts);
+  if (!platform::forms::IsQuitting()) box.exec();
 }
 
 }  // namespace pinochle_ui

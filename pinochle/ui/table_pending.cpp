@@ -24,17 +24,7 @@ int PinochleTable::ShowMessageDialog(const std::string& /*text*/, int /*icon*/, 
 // ---- action messages (action_messages.cpp) ----
 void PinochleTable::ShowActionMessage(int /*code*/) {}
 
-// ---- forms (end_round.cpp, deal_cut.cpp, card_dist.cpp, wizard.cpp) ----
-void PinochleTable::ShowEndRound(const pinochle::EndRoundTexts& /*texts*/) {}
-int PinochleTable::ShowDealCut() { return pinochle::SidePlayer; }
-void PinochleTable::ShowCardDistribution(const std::vector<std::string>& /*rows*/) {}
-void PinochleTable::ShowWizard(const pinochle::WizardTexts& /*texts*/) {}
-
 // ---- score sheet and panels (score_sheet.cpp) ----
-void PinochleTable::DrawScoresheet(const std::vector<pinochle::ScoresheetRow>& /*rows*/) {}
-void PinochleTable::ClearScoresheetPanel() {}
-void PinochleTable::DrawRulesPanel(const std::string& /*title*/, const std::vector<std::string>& /*lines*/) {}
-void PinochleTable::ShowScoresheetAndBars(bool /*visible*/) {}
 void PinochleTable::ShowPlayerBanner() {}
 
 // ---- media (media.cpp) ----

@@ -1,5 +1,7 @@
 // The pinochle explanation window: see wizard.h.
 #include "pinochle/ui/wizard.h"
+#include "pinochle/ui/pinochle_table.h"
+#include "platform/forms/events.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,13 @@ WizardWindow::WizardWindow(framework::TableWindow& table, pinochle::Game& game, 
   onOk = [&game] {
     if (!game.NestedDialogOpen) pinochle::ReturnCursorToPlay(game);
   };
+}
+
+// ---- the window's entry ----
+
+void PinochleTable::ShowWizard(const pinochle::WizardTexts& texts) {
+  WizardWindow wizard(*this, game_, texts);
+  if (!platform::forms::IsQuitting()) wizard.exec();
 }
 
 }  // namespace pinochle_ui
