@@ -3,8 +3,11 @@
 // stock box in each state of the stock, the trick area's piles, review row and waiting lead.
 #include "table_test_support.h"
 
+#include <QTimer>
+
 #include "framework/layout.h"
 #include "pinochle/engine/window_layout.h"
+#include "pinochle/ui/end_round.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/conventions.h"
 
@@ -199,6 +202,11 @@ TEST_F(TableDrawing, ReviewRowStepNarrowsFromTheThirteenthTrickOfStockPlay) {
     PlayTricks(g, *window, c.tricks, 0);
     // The review shows the row and ends with the area's width and normal view back.
     const int before = window->DiscardArea->width();
+    // The review waits in the end-of-round window: "OK" as soon as it shows.
+    QTimer::singleShot(0, window.get(), [] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* box = dynamic_cast<pinochle_ui::EndRoundWindow*>(top)) box->accept();
+    });
     window->ReviewTricks();
     EXPECT_EQ(window->DiscardArea->width(), before);
     window->RedrawTrickArea(1);
