@@ -2,7 +2,7 @@
 
 #include "framework/layout.h"
 #include "pinochle/engine/player_moves.h"
-#include "pinochle/ui/pinochle_table.h"
+#include "pinochle/ui/main_window.h"
 
 namespace pinochle_ui {
 
@@ -18,7 +18,7 @@ QImage Icon(PinochleTable& t) {
 
 }  // namespace
 
-About::About(PinochleTable& table) : framework::AboutWindow(&table, "Pinochle", ProgramVersion, Icon(table)), t_(table) {}
+About::About(PinochleTable& table) : framework::AboutWindow(&table, ProgramTitle, ProgramVersion, Icon(table)), t_(table) {}
 
 void About::OkClicked() {
   pinochle::Game& g = t_.game();
@@ -42,5 +42,7 @@ About& OpenAbout(PinochleTable& t) {
 }
 
 void ShowAbout(PinochleTable& t) { OpenAbout(t).exec(); }
+
+void Main::ShowAbout() { pinochle_ui::ShowAbout(*this); }
 
 }  // namespace pinochle_ui

@@ -8,8 +8,6 @@ namespace pinochle_ui {
 
 class PinochleTable;
 
-constexpr const char* ProgramVersion = "6.1.1";
-
 class About : public framework::AboutWindow {
  public:
   explicit About(PinochleTable& table);

@@ -206,8 +206,9 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void UnloadPreferencesWindow() override;
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
-  // The player's preferences in force, as the store holds them.
+  // The player's preferences in force, as the store holds them; Safe Mode for this run.
   pinochle::PinochleOptions Options;
+  bool SafeMode = false;
   // The devices the start-up found.
   bool WaveDeviceAvailable = false;
   bool MidiDeviceAvailable = false;

@@ -9,6 +9,7 @@
 #include "pinochle/engine/round.h"
 #include "pinochle/engine/scoring.h"
 #include "pinochle/engine/window_layout.h"
+#include "pinochle/ui/main_window.h"
 #include "pinochle/ui/pinochle_table.h"
 #include "pinochle/ui/preferences_dialog.h"
 #include "platform/forms/raster.h"
@@ -358,6 +359,32 @@ void PinochleTable::UnloadPreferencesWindow() {
     c->hide();
     c->deleteLater();
   }
+}
+
+// ---- the main window's preferences steps ----
+
+void Main::ApplyOptionDefaults() {
+  // The option set's defaults and the factory colours, until the player's are read.
+  Options = pinochle::PinochleOptions{};
+  TakeOptions();
+  PrefAutoStart = Options.Box[13];
+}
+
+void Main::CheckPreviousExit() {
+  SafeMode = pinochle::CheckPreviousExit([this](const pinochle::SafeModeQuestion& q) {
+    Beep();
+    return ShowMessageDialog(q.Text, 2, "Yes", "No", "", "", 1, q.Caption) == 1;
+  });
+}
+
+void Main::LoadPreferences() {
+  PinochleTable::LoadPreferences(SafeMode);
+  PrefAutoStart = Options.Box[13];
+}
+
+void Main::ShowPreferencesDialog() {
+  ShowPreferences();
+  PrefAutoStart = Options.Box[13];
 }
 
 }  // namespace pinochle_ui

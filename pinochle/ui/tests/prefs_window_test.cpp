@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #include "pinochle/ui/about.h"
+#include "pinochle/ui/main_window.h"
 #include "pinochle/ui/preferences_dialog.h"
 #include "pinochle/ui/tests/table_test_support.h"
 #include "platform/forms/raster.h"
@@ -120,6 +121,25 @@ TEST_F(PrefsWindow, TheDialogOnTheTable) {
   d.cmdOK->click();
   EXPECT_TRUE(game->PrefStock64);
   EXPECT_GT(game->RoundSerial, serial) << "a new round was dealt";
+}
+
+TEST_F(PrefsWindow, TheMainWindowStartsOnThePlayersPreferences) {
+  platform::SaveSetting(pinochle::SettingsApp, pinochle::ProgramSection, "LastExitOK", "True");
+  platform::SaveSetting(pinochle::SettingsApp, pinochle::ProgramSection, "FirstRun", "False");  // no AutoPlayer offer
+  platform::SaveSetting(pinochle::SettingsApp, "Player", "StatusScores", "-1");
+  platform::SaveSetting(pinochle::SettingsApp, "Player", "MatColor", "255");
+  pinochle::Game g;
+  pinochle_ui::Main m(g);
+  m.KeepProcess = true;
+  m.InstantPauses = true;
+  g.ops = &m;
+  ASSERT_TRUE(m.FormLoad());
+  EXPECT_FALSE(m.SafeMode) << "the previous run ended cleanly";
+  EXPECT_TRUE(g.PrefStatusScores);
+  EXPECT_EQ(g.PrefMatColor, 255);
+  EXPECT_EQ(m.Table->BackColor() & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
+  EXPECT_EQ(platform::GetSetting(pinochle::SettingsApp, pinochle::ProgramSection, "LastExitOK", "?"), "False")
+      << "this run is marked as started";
 }
 
 TEST_F(PrefsWindow, AboutNamesTheProgramWordForWordAndSpeaks) {
