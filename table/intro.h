@@ -1,14 +1,13 @@
-// The splash window "Intro" shown while the program starts: it refuses a second copy, finds
-// the wave, MIDI and speech devices, records the screen's pixel scale, stays on top while the
-// main window loads, and on its first activation runs the main window's start-up. While it
-// shows, the start-up writes its progress into its label lblLoading; error paths close it
-// before they show a box.
+// The gin rummy splash window "Intro" (framework/ui/intro_window.h) over the main window: it
+// refuses a second copy, finds the wave, MIDI and speech devices, records the screen's pixel
+// scale, stays on top while the main window loads, and on its first activation runs the main
+// window's start-up. While it shows, the start-up writes its progress into its label
+// lblLoading; error paths close it before they show a box.
 #pragma once
 
-#include <QWidget>
 #include <string>
 
-class QLabel;
+#include "framework/ui/intro_window.h"
 
 namespace gin {
 struct Game;
@@ -18,26 +17,26 @@ namespace table {
 
 class Main;
 
-class Intro : public QWidget {
+// What the splash window's steps reach on the main window.
+class MainIntroHost : public framework::IntroHost {
  public:
-  explicit Intro(Main& main);
-  // The window's load: false when the program is to end (another copy runs).
-  bool Load();
-  // The window's activation: the first time, the main window's start-up.
-  void Activate();
-  QLabel* Title;
-  QLabel* Label2;      // "Version 6.0.2"
-  QLabel* lblBits;     // "(32 Bit)"
-  QLabel* lblLoading;  // the start-up's progress
-  bool Activated = false;
-  Main& Owner() { return main_; }
+  explicit MainIntroHost(Main& main) : main_(main) {}
+  void RingBell() override;
+  void ShowPlatformMessage(const std::string& text, const std::string& caption) override;
+  void DetectMediaDevices() override;
+  void RecordPixelScale(double twipsX, double twipsY) override;
+  void ShowHourglass() override;
+  void SetIntroVisible(bool visible) override;
+  void LoadMainWindow() override;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-
- private:
   Main& main_;
-  bool loaded_ = false;
+};
+
+class Intro : private MainIntroHost, public framework::IntroWindow {
+ public:
+  explicit Intro(Main& main);
+  Main& Owner() { return main_; }
 };
 
 // The splash window's load for a main window (made on first use); false when the program is to

@@ -185,6 +185,31 @@ void RestoreStatusBar(GinTable& w) {
 
 }  // namespace
 
+// ---- the window the shared routines reach ----
+
+double GinPreferenceHost::ScreenColours() const { return ScreenColourCount(); }
+void GinPreferenceHost::RingBell() { w_.RingBell(); }
+void GinPreferenceHost::ShowMessage(const std::string& text, const std::string& caption) {
+  w_.ShowMessageDialog(text, 1, "OK", "", "", "", 1, caption);
+}
+void GinPreferenceHost::EnforceRules(int box) { EnforceOptionRules(w_, m_, box); }
+void GinPreferenceHost::RecomputeCardSizes(const std::string& key) { RecomputeCardSizeChoices(w_, m_, key); }
+bool GinPreferenceHost::WaveDevice() const { return w_.game().WaveDeviceAvailable; }
+void GinPreferenceHost::TestSound(const std::string& file) { w_.media->Wave->PlayFile(file, false, false); }
+void GinPreferenceHost::TestMusic(const std::string& file) {
+  StopMusic(w_);
+  if (file.empty()) return;
+  Game& g = w_.game();
+  const bool on = g.MusicOn;
+  g.MusicOn = true;
+  PlayMusicFile(w_, file);
+  g.MusicOn = on;
+}
+void GinPreferenceHost::SetSpeechLevel(int kind, int level) {
+  Game& g = w_.game();
+  (kind == 0 ? g.PrefWinSpeechPitch : kind == 1 ? g.PrefWinSpeechTempo : g.PrefWinSpeechVolume) = level;
+}
+
 // ---- filling ----
 
 void FillOptionCheckboxes(GinTable& w, PreferenceModel& m) {
@@ -727,34 +752,8 @@ void RevertPreviewColors(GinTable& w, PreferenceModel& m) {
 }
 
 void WarnColorDepth(GinTable& w, PreferenceModel& m) {
-  if (m.ColorWarningShown) return;
-  const double colours = ScreenColourCount();
-  std::string text;
-  if (colours == 256) {
-    text =
-        "Warning: At the current 256-color system resolution setting,\n"
-        "the simultaneous or repeated use of different 256-color images\n"
-        "will likely cause incorrect color displays.\n"
-        "\n"
-        "This is an unavoidable side-effect of the manner in which\n"
-        "256-color palettes are managed by the hardware and software\n"
-        "graphics sub-systems.\n";
-  } else if (colours <= 16) {
-    text =
-        "Warning: At the current 16-color system resolution setting,\n"
-        "the use of images of 256 or more colors for the Table Effect,\n"
-        "Mat Effect and/or Custom Card Back, will likely result in\n"
-        "unattractive color displays.\n";
-  } else {
-    return;
-  }
-  m.ColorWarningShown = true;
-  text +=
-      "\n"
-      "You are advised to select 16-color images only, or adjust your\n"
-      "system configuration to a color resolution greater than 256\n"
-      "colors.";
-  w.ShowMessageDialog(text, 1, "OK", "", "", "", 1, "Color Display Warning");
+  GinPreferenceHost h(w, m);
+  framework::WarnColorDepth(h, m);
 }
 
 // ---- Cancel, Reset and the file browsers ----
@@ -826,86 +825,34 @@ void ActivatePreferences(GinTable& w, PreferenceModel& m) {
   m.ColourPreviewActive = false;
   m.MusicTestActive = false;
   // What a missing device cannot do is not offered.
-  const bool wave = g.WaveDeviceAvailable;
-  m.SoundControlsVisible = m.SpeechControlsVisible = m.SoundSyncVisible = m.SpeechNoteVisible = wave;
-  m.optnum[5].Visible = m.optnum[6].Visible = m.optnum[51].Visible = wave;
-  m.Label7Visible = m.Label8Visible = !wave;
-  m.Label8Text = "Your system is not configured to play speech.";
-  if (!wave) {
-    SetCheck(m, 5, false);
-    SetCheck(m, 6, false);
-  } else if (!g.SpeechAvailable) {
-    m.Label8Text = "        Speech System (" + std::to_string(32) + "-bit) not installed.";
-    m.Label8Visible = true;
-    m.SpeechControlsVisible = m.SpeechNoteVisible = false;
-    m.optnum[6].Visible = false;
-    SetCheck(m, 6, false);
-  }
-  m.MusicControlsVisible = m.optnum[4].Visible = g.MidiDeviceAvailable;
-  m.Label9Visible = !g.MidiDeviceAvailable;
-  if (!g.MidiDeviceAvailable) SetCheck(m, 4, false);
+  framework::ShowDevices(m, g.WaveDeviceAvailable, g.SpeechAvailable, g.MidiDeviceAvailable, 4);
   m.DialogFilling = false;
   m.PreferencesActivated = true;
 }
 
 void OptionBoxClicked(GinTable& w, PreferenceModel& m, int box, int value) {
-  if (box < 0 || box >= OptionBoxes) return;
-  m.optnum[box].Value = value;
-  if (m.DialogFilling) return;
-  const bool checking = value == 1;
-  if ((box == 1 || box == 2) && checking && m.CardBackKind + m.optnum[1].Value + m.optnum[2].Value > 1) {
-    WarnColorDepth(w, m);
-    m.ApplyEnabled = true;
-  } else if (box == 4 && checking && framework::UnshownFile(Trim(m.txtMusicFileName)).empty()) {
-    w.RingBell();
-    w.ShowMessageDialog("Select music file before enabling music.", 1, "OK", "", "", "", 1, "Cannot Enable Music");
-    SetCheck(m, 4, false);
-  } else {
-    m.ApplyEnabled = true;
-  }
-  EnforceOptionRules(w, m, box);
+  GinPreferenceHost h(w, m);
+  framework::OptionBoxClicked(h, m, box, value, 4);
 }
 
 void ScreenSizeChosen(GinTable& w, PreferenceModel& m, int index) {
-  m.cboScreenSize.ListIndex = index;
-  if (!m.Visible) return;
-  m.ApplyEnabled = true;
-  const std::string key = m.cboScreenSize.Text().substr(0, 2);
-  m.PendingWindowSize = framework::WindowCodeOf(key);
-  if (m.PendingWindowSize == 6) return;
-  const bool filling = m.DialogFilling;
-  m.DialogFilling = true;
-  RecomputeCardSizeChoices(w, m, key);
-  m.DialogFilling = filling;
+  GinPreferenceHost h(w, m);
+  framework::ScreenSizeChosen(h, m, index);
 }
 
 void CardSizeChosen(GinTable& w, PreferenceModel& m, int index) {
   (void)w;
-  m.cboCardSize.ListIndex = index;
-  if (!m.Visible) return;
-  m.ApplyEnabled = true;
-  m.PendingCardSize = framework::CardCodeOf(m.cboCardSize.Text().substr(0, 2));
-  if (!m.DialogFilling) m.CardResize = 1;
+  framework::CardSizeChosen(m, index);
 }
 
 void CardResizeChosen(GinTable& w, PreferenceModel& m, int button) {
-  m.CardResize = button;
-  if (!m.Visible) return;
-  m.ApplyEnabled = true;
-  if (button == 2 || button == 3) {
-    const bool filling = m.DialogFilling;
-    m.DialogFilling = true;
-    RecomputeCardSizeChoices(w, m, "");
-    m.DialogFilling = filling;
-  }
+  GinPreferenceHost h(w, m);
+  framework::CardResizeChosen(h, m, button);
 }
 
 void CardBackKindChosen(GinTable& w, PreferenceModel& m, int kind) {
-  m.CardBackKind = kind;
-  if (kind == 1 && !m.DialogFilling && 1 + m.optnum[1].Value + m.optnum[2].Value > 1) WarnColorDepth(w, m);
-  m.CustomBrowseEnabled = kind == 1;
-  m.StandardBackListEnabled = kind == 0;
-  EnableApply(m);
+  GinPreferenceHost h(w, m);
+  framework::CardBackKindChosen(h, m, kind);
 }
 
 void BrowseCustomBack(GinTable& w, PreferenceModel& m) {
@@ -943,36 +890,18 @@ void CountScrolled(PreferenceModel& m, int counter, int value) {
 }
 
 void SoundTest(GinTable& w, PreferenceModel& m) {
-  const std::string file = framework::UnshownFile(m.txtSoundFileName);
-  if (file.empty() || !w.game().WaveDeviceAvailable) return;
-  // Even with sound effects off: the player asked to hear it.
-  w.media->Wave->PlayFile(file, false, false);
+  GinPreferenceHost h(w, m);
+  framework::SoundTest(h, m);
 }
 
 void MusicTest(GinTable& w, PreferenceModel& m) {
-  Game& g = w.game();
-  if (m.MusicTestCaption == "Test") {
-    StopMusic(w);
-    const bool on = g.MusicOn;
-    g.MusicOn = true;
-    PlayMusicFile(w, framework::UnshownFile(m.txtMusicFileName));
-    g.MusicOn = on;
-    m.MusicTestCaption = "Stop";
-    m.MusicTestActive = true;
-  } else {
-    StopMusic(w);
-    m.MusicTestCaption = "Test";
-  }
+  GinPreferenceHost h(w, m);
+  framework::MusicTest(h, m);
 }
 
 void SpeechLevelChosen(GinTable& w, PreferenceModel& m, int kind, int button) {
-  Game& g = w.game();
-  button = std::clamp(button, 0, 2);
-  const int level = framework::SpeechLevel(button);
-  if (kind == 0) m.PitchButton = button, g.PrefWinSpeechPitch = level;
-  else if (kind == 1) m.TempoButton = button, g.PrefWinSpeechTempo = level;
-  else m.VolumeButton = button, g.PrefWinSpeechVolume = level;
-  EnableApply(m);
+  GinPreferenceHost h(w, m);
+  framework::SpeechLevelChosen(h, m, kind, button);
 }
 
 void SpeechTest(GinTable& w, PreferenceModel& m) {

@@ -37,6 +37,26 @@ struct PreferenceModel : framework::PreferenceControls {
   platform::BArray<int, 0, 5> CountValue{};  // the points each counter's label shows
 };
 
+// The gin rummy window as the shared routines of the dialog's controls reach it.
+class GinPreferenceHost : public framework::PreferenceHost {
+ public:
+  GinPreferenceHost(GinTable& w, PreferenceModel& m) : w_(w), m_(m) {}
+  double ScreenColours() const override;
+  void RingBell() override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+  void EnforceRules(int box) override;
+  void RecomputeCardSizes(const std::string& key) override;
+  bool CardSizesForMaximized() const override { return false; }
+  bool WaveDevice() const override;
+  void TestSound(const std::string& file) override;
+  void TestMusic(const std::string& file) override;
+  void SetSpeechLevel(int kind, int level) override;
+
+ private:
+  GinTable& w_;
+  PreferenceModel& m_;
+};
+
 using framework::BoolToCheckValue;
 using framework::CheckValueToBool;
 using framework::FillCardBackList;

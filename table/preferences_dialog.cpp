@@ -109,7 +109,8 @@ static framework::ConfigProfile Profile() {
 
 Config::Config(GinTable& window) : framework::ConfigDialog(&window, Profile()), w_(window) {
   Build();
-  Connect();
+  ConnectControls();
+  ConnectPoints();
   model.onShowStandardBack = [this](int n) { ShowStandardBack(n); };
   model.onShowCustomBack = [this] { ShowCustomBack(); };
   model.onTextBoxColours = [this] {
@@ -188,60 +189,31 @@ void Config::Build() {
   });
 }
 
-void Config::Connect() {
-  ConnectCommon();
-  for (int i = 0; i < OptionBoxes; ++i)
-    connect(optnum[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
-            [this, i](bool on) { Act([&] { OptionBoxClicked(w_, model, i, on ? 1 : 0); }); });
-  connect(cboScreenSize, qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { Act([&] { ScreenSizeChosen(w_, model, i); }); });
-  connect(cboCardSize, qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { Act([&] { CardSizeChosen(w_, model, i); }); });
-  for (int i = 0; i < 3; ++i)
-    connect(optCardResize[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { Act([&] { CardResizeChosen(w_, model, i + 1); }); });
-  for (int i = 0; i < 2; ++i)
-    connect(optCardBack[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { Act([&] { CardBackKindChosen(w_, model, i); }); });
-  connect(Command13, &QPushButton::clicked, this, [this] { Act([&] { BrowseCustomBack(w_, model); }); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Act([&] { BrowseEffectFile(w_, model, true); }); });
-  connect(Command7, &QPushButton::clicked, this, [this] { Act([&] { BrowseEffectFile(w_, model, false); }); });
+void Config::ConnectPoints() {
   connect(Opt1, &QRadioButton::clicked, this, [this] { Act([&] { AceRuleChosen(model, 1); }); });
   connect(Opt2, &QRadioButton::clicked, this, [this] { Act([&] { AceRuleChosen(model, 2); }); });
   connect(Command4, &QPushButton::clicked, this, [this] { Act([&] { ResetPointsClicked(model); }); });
   for (int i = 0; i < 6; ++i)
     connect(CountScroll[static_cast<std::size_t>(i)], &QScrollBar::valueChanged, this,
             [this, i](int v) { Act([&] { CountScrolled(model, i, v); }); });
-  connect(Command15, &QPushButton::clicked, this, [this] { Act([&] { SoundTest(w_, model); }); });
-  connect(Command19, &QPushButton::clicked, this, [this] { Act([&] { MusicTest(w_, model); }); });
-  for (int kind = 0; kind < 3; ++kind) {
-    auto& group = kind == 0 ? optPitch : kind == 1 ? optTempo : optVolume;
-    for (int i = 0; i < 3; ++i)
-      connect(group[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-              [this, kind, i] { Act([&] { SpeechLevelChosen(w_, model, kind, i); }); });
-  }
-  connect(Command20, &QPushButton::clicked, this, [this] { Act([&] { SpeechTest(w_, model); }); });
-  for (int i = 0; i < ColourTargets; ++i)
-    connect(optColor[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { Act([&] { ColourTargetChosen(w_, model, i); }); });
-  connect(Preview, &QPushButton::clicked, this, [this] { Act([&] { PreviewClicked(w_, model); }); });
-  connect(Command8, &QPushButton::clicked, this, [this] { Act([&] { StartOverClicked(w_, model); }); });
-  connect(Command10, &QPushButton::clicked, this, [this] { Act([&] { DefaultsClicked(w_, model); }); });
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-    const int previous = previousTab_;
-    previousTab_ = tab;
-    Act([&] { TabChanged(w_, model, tab, previous); });
-  });
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    Act([&] {
-      w_.ShowBusyPointer(true);
-      ApplyPreferences(w_, model);
-      w_.ShowBusyPointer(false);
-    });
-  });
-  connect(cmdOK, &QPushButton::clicked, this, [this] { Act([&] { OkClicked(w_, model); }); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { Act([&] { CancelClicked(w_, model); }); });
 }
+
+void Config::Activated() { ActivatePreferences(w_, model); }
+void Config::BrowseCustomBackClicked() { BrowseCustomBack(w_, model); }
+void Config::BrowseEffectClicked(bool table) { BrowseEffectFile(w_, model, table); }
+void Config::SpeechTestClicked() { SpeechTest(w_, model); }
+void Config::ColourTargetClicked(int target) { ColourTargetChosen(w_, model, target); }
+void Config::PreviewClicked() { table::PreviewClicked(w_, model); }
+void Config::StartOverClicked() { table::StartOverClicked(w_, model); }
+void Config::DefaultsClicked() { table::DefaultsClicked(w_, model); }
+void Config::TabClicked(int tab, int previous) { TabChanged(w_, model, tab, previous); }
+void Config::ApplyClicked() {
+  w_.ShowBusyPointer(true);
+  ApplyPreferences(w_, model);
+  w_.ShowBusyPointer(false);
+}
+void Config::OkClicked() { table::OkClicked(w_, model); }
+void Config::CancelClicked() { table::CancelClicked(w_, model); }
 
 void Config::Sync() {
   syncing_ = true;
@@ -284,23 +256,6 @@ void Config::ShowCustomBack() {
   CardBack[1]->setPixmap(QPixmap::fromImage(preview));
 }
 
-void Config::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  ActivatePreferences(w_, model);
-  Sync();
-}
-
-void Config::closeEvent(QCloseEvent* event) {
-  // Closing by the window frame is Cancel.
-  if (model.Visible) CancelClicked(w_, model);
-  event->accept();
-}
-
-void Config::reject() {
-  if (model.Visible) CancelClicked(w_, model);
-  QDialog::reject();
-}
-
 Config& PreferencesDialog(GinTable& w) {
   if (auto* c = w.findChild<Config*>("Config", Qt::FindDirectChildrenOnly)) return *c;
   return *new Config(w);
@@ -308,21 +263,7 @@ Config& PreferencesDialog(GinTable& w) {
 
 Config& OpenPreferencesDialog(GinTable& w) {
   Config& c = PreferencesDialog(w);
-  PreferenceModel& m = c.model;
-  const gin::Game& g = w.game();
-  c.adjustSize();
-  const QRect main = w.geometry();
-  c.move(main.x() + (main.width() - c.width()) / 2,
-         main.y() + (main.height() - c.height()) / 2 + static_cast<int>(10 * g.PixelScaleY));
-  m.Tab = 0;
-  m.ApplyEnabled = false;
-  m.Visible = false;
-  m.PreferencesActivated = false;
-  FillPreferencesDialog(w, m);
-  m.HelpContext = 2001;
-  m.ColorWarningShown = false;
-  c.Sync();
-  c.show();
+  c.OpenOver(w.geometry(), w.game().PixelScaleY, [&] { FillPreferencesDialog(w, c.model); });
   return c;
 }
 

@@ -1,6 +1,7 @@
 #include "framework/ui/config_dialog.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -270,8 +271,23 @@ void ConfigDialog::BuildTabs(const std::vector<Tab>& tabs) {
 
 // ---- the model on the controls ----
 
-void ConfigDialog::ConnectCommon() {
+void ConfigDialog::ConnectControls() {
+  for (int i = 0; i < static_cast<int>(optnum.size()); ++i)
+    connect(optnum[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
+            [this, i](bool on) { Act([&] { OptionBoxClicked(Host(), Controls(), i, on ? 1 : 0, musicBox_); }); });
+  connect(cboScreenSize, qOverload<int>(&QComboBox::activated), this,
+          [this](int i) { Act([&] { ScreenSizeChosen(Host(), Controls(), i); }); });
+  connect(cboCardSize, qOverload<int>(&QComboBox::activated), this, [this](int i) { Act([&] { CardSizeChosen(Controls(), i); }); });
+  for (int i = 0; i < 3; ++i)
+    connect(optCardResize[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { Act([&] { CardResizeChosen(Host(), Controls(), i + 1); }); });
+  for (int i = 0; i < 2; ++i)
+    connect(optCardBack[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { Act([&] { CardBackKindChosen(Host(), Controls(), i); }); });
   connect(Combo1, qOverload<int>(&QComboBox::activated), this, [this](int i) { Act([&] { StandardBackChosen(Controls(), i); }); });
+  connect(Command13, &QPushButton::clicked, this, [this] { Act([&] { BrowseCustomBackClicked(); }); });
+  connect(Command6, &QPushButton::clicked, this, [this] { Act([&] { BrowseEffectClicked(true); }); });
+  connect(Command7, &QPushButton::clicked, this, [this] { Act([&] { BrowseEffectClicked(false); }); });
   connect(cboAnimateSpeed, qOverload<int>(&QComboBox::activated), this,
           [this](int i) { Act([&] { AnimationChosen(Controls(), i); }); });
   connect(cboSkill, qOverload<int>(&QComboBox::activated), this, [this](int i) { Act([&] { SkillChosen(Controls(), i); }); });
@@ -281,10 +297,18 @@ void ConfigDialog::ConnectCommon() {
   for (int i = 0; i < SoundEvents; ++i)
     connect(optSound[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
             [this, i] { Act([&] { SoundEventChosen(Controls(), i); }); });
+  connect(Command15, &QPushButton::clicked, this, [this] { Act([&] { SoundTest(Host(), Controls()); }); });
   connect(Command16, &QPushButton::clicked, this, [this] { Act([&] { SoundClear(Controls()); }); });
   connect(Command14, &QPushButton::clicked, this, [this] { Act([&] { SoundBrowse(Controls()); }); });
   connect(Command18, &QPushButton::clicked, this, [this] { Act([&] { MusicBrowse(Controls()); }); });
   connect(Command17, &QPushButton::clicked, this, [this] { Act([&] { MusicClear(Controls(), musicBox_); }); });
+  connect(Command19, &QPushButton::clicked, this, [this] { Act([&] { MusicTest(Host(), Controls()); }); });
+  for (int kind = 0; kind < 3; ++kind) {
+    auto& group = kind == 0 ? optPitch : kind == 1 ? optTempo : optVolume;
+    for (int i = 0; i < 3; ++i)
+      connect(group[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+              [this, kind, i] { Act([&] { SpeechLevelChosen(Host(), Controls(), kind, i); }); });
+  }
   connect(txtSpeechFont, &QLineEdit::textEdited, this, [this](const QString& s) {
     Controls().txtSpeechFont = s.toStdString();
     Act([&] { ControlChanged(Controls()); });
@@ -295,11 +319,58 @@ void ConfigDialog::ConnectCommon() {
   });
   connect(Command21, &QPushButton::clicked, this, [this] { Act([&] { SpeechBrowse(Controls(), true); }); });
   connect(Command22, &QPushButton::clicked, this, [this] { Act([&] { SpeechBrowse(Controls(), false); }); });
+  connect(Command20, &QPushButton::clicked, this, [this] { Act([&] { SpeechTestClicked(); }); });
+  for (int i = 0; i < static_cast<int>(optColor.size()); ++i)
+    connect(optColor[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
+            [this, i] { Act([&] { ColourTargetClicked(i); }); });
   connect(Option1[1], &QRadioButton::clicked, this, [this] { Act([&] { Controls().ColourTextSelected = true; }); });
   connect(Option1[0], &QRadioButton::clicked, this, [this] { Act([&] { Controls().ColourTextSelected = false; }); });
   connect(Command2, &QPushButton::clicked, this, [this] { Act([&] { NewColour(Controls()); }); });
   connect(Command1, &QPushButton::clicked, this, [this] { Act([&] { BlackClicked(Controls()); }); });
+  connect(Preview, &QPushButton::clicked, this, [this] { Act([&] { PreviewClicked(); }); });
+  connect(Command8, &QPushButton::clicked, this, [this] { Act([&] { StartOverClicked(); }); });
+  connect(Command10, &QPushButton::clicked, this, [this] { Act([&] { DefaultsClicked(); }); });
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
+    const int previous = previousTab_;
+    previousTab_ = tab;
+    Act([&] { TabClicked(tab, previous); });
+  });
+  connect(cmdApply, &QPushButton::clicked, this, [this] { Act([&] { ApplyClicked(); }); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { Act([&] { OkClicked(); }); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { Act([&] { CancelClicked(); }); });
   connect(Command3, &QPushButton::clicked, this, [this] { Act([&] { HelpClicked(Controls()); }); });
+}
+
+void ConfigDialog::OpenOver(const QRect& main, double pixelScaleY, const std::function<void()>& fill) {
+  PreferenceControls& m = Controls();
+  adjustSize();
+  move(main.x() + (main.width() - width()) / 2,
+       main.y() + (main.height() - height()) / 2 + static_cast<int>(10 * pixelScaleY));
+  m.Tab = 0;
+  m.ApplyEnabled = false;
+  m.Visible = false;
+  m.PreferencesActivated = false;
+  fill();
+  m.HelpContext = 2001;
+  m.ColorWarningShown = false;
+  Sync();
+  show();
+}
+
+void ConfigDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  Activated();
+  Sync();
+}
+
+void ConfigDialog::closeEvent(QCloseEvent* event) {
+  if (Controls().Visible) CancelClicked();
+  event->accept();
+}
+
+void ConfigDialog::reject() {
+  if (Controls().Visible) CancelClicked();
+  QDialog::reject();
 }
 
 void ConfigDialog::SyncControls(const PreferenceControls& m) {

@@ -10,7 +10,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QRect>
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -97,13 +99,31 @@ class ConfigDialog : public QDialog {
 
   // Puts the model into the controls.
   virtual void Sync() = 0;
+  // The Preferences command's opening: centred over the main window (10 pixel rows, scaled,
+  // below its centre), on the first tab with Apply disabled, filled by fill, help context 2001,
+  // the picture warning not yet given; then shown without waiting.
+  void OpenOver(const QRect& main, double pixelScaleY, const std::function<void()>& fill);
 
  protected:
   virtual PreferenceControls& Controls() = 0;
+  virtual PreferenceHost& Host() = 0;
+  // The controls whose routines are the program's own.
+  virtual void Activated() = 0;
+  virtual void BrowseCustomBackClicked() = 0;
+  virtual void BrowseEffectClicked(bool table) = 0;
+  virtual void SpeechTestClicked() = 0;
+  virtual void ColourTargetClicked(int target) = 0;
+  virtual void PreviewClicked() = 0;
+  virtual void StartOverClicked() = 0;
+  virtual void DefaultsClicked() = 0;
+  virtual void TabClicked(int tab, int previous) = 0;
+  virtual void ApplyClicked() = 0;
+  virtual void OkClicked() = 0;
+  virtual void CancelClicked() = 0;
   // Puts the common part of the model into the controls.
   void SyncControls(const PreferenceControls& m);
-  // Connects the controls that touch only the model.
-  void ConnectCommon();
+  // Connects every control to its routine.
+  void ConnectControls();
   // Runs a model routine for a control, then shows the model again (nothing while showing it).
   template <class F>
   void Act(F&& f) {
@@ -111,6 +131,10 @@ class ConfigDialog : public QDialog {
     f();
     Sync();
   }
+  void showEvent(QShowEvent* event) override;
+  // Closing by the window frame or Escape is Cancel.
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
   bool syncing_ = false;
   int previousTab_ = 0;
   int musicBox_ = 4;

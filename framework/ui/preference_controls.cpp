@@ -279,4 +279,146 @@ bool RevertWorkingColours(PreferenceControls& m) {
   return differed;
 }
 
+// ---- the controls that reach the program's window ----
+
+std::string ColourDepthWarning(double colours) {
+  std::string text;
+  if (colours == 256) {
+    text =
+        "Warning: At the current 256-color system resolution setting,\n"
+        "the simultaneous or repeated use of different 256-color images\n"
+        "will likely cause incorrect color displays.\n"
+        "\n"
+        "This is an unavoidable side-effect of the manner in which\n"
+        "256-color palettes are managed by the hardware and software\n"
+        "graphics sub-systems.\n";
+  } else if (colours <= 16) {
+    text =
+        "Warning: At the current 16-color system resolution setting,\n"
+        "the use of images of 256 or more colors for the Table Effect,\n"
+        "Mat Effect and/or Custom Card Back, will likely result in\n"
+        "unattractive color displays.\n";
+  } else {
+    return {};
+  }
+  return text +
+         "\n"
+         "You are advised to select 16-color images only, or adjust your\n"
+         "system configuration to a color resolution greater than 256\n"
+         "colors.";
+}
+
+void WarnColorDepth(PreferenceHost& h, PreferenceControls& m) {
+  if (m.ColorWarningShown) return;
+  const std::string text = ColourDepthWarning(h.ScreenColours());
+  if (text.empty()) return;
+  m.ColorWarningShown = true;
+  h.ShowMessage(text, "Color Display Warning");
+}
+
+void ShowDevices(PreferenceControls& m, bool wave, bool speech, bool midi, int musicBox) {
+  m.SoundControlsVisible = m.SpeechControlsVisible = m.SoundSyncVisible = m.SpeechNoteVisible = wave;
+  m.optnum[5].Visible = m.optnum[6].Visible = m.optnum[51].Visible = wave;
+  m.Label7Visible = m.Label8Visible = !wave;
+  m.Label8Text = "Your system is not configured to play speech.";
+  if (!wave) {
+    SetCheck(m, 5, false);
+    SetCheck(m, 6, false);
+  } else if (!speech) {
+    m.Label8Text = "        Speech System (32-bit) not installed.";
+    m.Label8Visible = true;
+    m.SpeechControlsVisible = m.SpeechNoteVisible = false;
+    m.optnum[6].Visible = false;
+    SetCheck(m, 6, false);
+  }
+  m.MusicControlsVisible = m.optnum[musicBox].Visible = midi;
+  m.Label9Visible = !midi;
+  if (!midi) SetCheck(m, musicBox, false);
+}
+
+void OptionBoxClicked(PreferenceHost& h, PreferenceControls& m, int box, int value, int musicBox) {
+  if (box < 0 || box >= m.optnum.size()) return;
+  m.optnum[box].Value = value;
+  if (m.DialogFilling) return;
+  const bool checking = value == 1;
+  if ((box == 1 || box == 2) && checking && m.CardBackKind + m.optnum[1].Value + m.optnum[2].Value > 1) {
+    WarnColorDepth(h, m);
+    m.ApplyEnabled = true;
+  } else if (box == musicBox && checking && UnshownFile(m.txtMusicFileName).empty()) {
+    h.RingBell();
+    h.ShowMessage("Select music file before enabling music.", "Cannot Enable Music");
+    SetCheck(m, musicBox, false);
+  } else {
+    m.ApplyEnabled = true;
+  }
+  h.EnforceRules(box);
+}
+
+void ScreenSizeChosen(PreferenceHost& h, PreferenceControls& m, int index) {
+  m.cboScreenSize.ListIndex = index;
+  if (!m.Visible) return;
+  m.ApplyEnabled = true;
+  const std::string key = m.cboScreenSize.Text().substr(0, 2);
+  m.PendingWindowSize = WindowCodeOf(key);
+  if (m.PendingWindowSize == 6 && !h.CardSizesForMaximized()) return;
+  const bool filling = m.DialogFilling;
+  m.DialogFilling = true;
+  h.RecomputeCardSizes(key);
+  m.DialogFilling = filling;
+}
+
+void CardSizeChosen(PreferenceControls& m, int index) {
+  m.cboCardSize.ListIndex = index;
+  if (!m.Visible) return;
+  m.ApplyEnabled = true;
+  m.PendingCardSize = CardCodeOf(m.cboCardSize.Text().substr(0, 2));
+  if (!m.DialogFilling) m.CardResize = 1;
+}
+
+void CardResizeChosen(PreferenceHost& h, PreferenceControls& m, int button) {
+  m.CardResize = button;
+  if (!m.Visible) return;
+  m.ApplyEnabled = true;
+  if (button == 2 || button == 3) {
+    const bool filling = m.DialogFilling;
+    m.DialogFilling = true;
+    h.RecomputeCardSizes("");
+    m.DialogFilling = filling;
+  }
+}
+
+void CardBackKindChosen(PreferenceHost& h, PreferenceControls& m, int kind) {
+  m.CardBackKind = kind;
+  if (kind == 1 && !m.DialogFilling && 1 + m.optnum[1].Value + m.optnum[2].Value > 1) WarnColorDepth(h, m);
+  m.CustomBrowseEnabled = kind == 1;
+  m.StandardBackListEnabled = kind == 0;
+  EnableApply(m);
+}
+
+void SoundTest(PreferenceHost& h, PreferenceControls& m) {
+  const std::string file = UnshownFile(m.txtSoundFileName);
+  // Even with sound effects off: the player asked to hear it.
+  if (!file.empty() && h.WaveDevice()) h.TestSound(file);
+}
+
+void MusicTest(PreferenceHost& h, PreferenceControls& m) {
+  if (m.MusicTestCaption == "Test") {
+    h.TestMusic(UnshownFile(m.txtMusicFileName));
+    m.MusicTestCaption = "Stop";
+    m.MusicTestActive = true;
+  } else {
+    h.TestMusic("");
+    m.MusicTestCaption = "Test";
+  }
+}
+
+void SpeechLevelChosen(PreferenceHost& h, PreferenceControls& m, int kind, int button) {
+  button = std::clamp(button, 0, 2);
+  if (kind == 0) m.PitchButton = button;
+  else if (kind == 1) m.TempoButton = button;
+  else m.VolumeButton = button;
+  h.SetSpeechLevel(kind, SpeechLevel(button));
+  EnableApply(m);
+}
+
 }  // namespace framework

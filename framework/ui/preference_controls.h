@@ -218,4 +218,46 @@ void BlackClicked(PreferenceControls& m);
 // The working colours back to the applied ones; true when any differed.
 bool RevertWorkingColours(PreferenceControls& m);
 
+// ---- the controls that reach the program's window ----
+// What the shared routines of the controls ask of the program.
+class PreferenceHost {
+ public:
+  virtual ~PreferenceHost() = default;
+  virtual double ScreenColours() const = 0;
+  virtual void RingBell() = 0;
+  virtual void ShowMessage(const std::string& text, const std::string& caption) = 0;
+  // The program's rules between the boxes after box changed.
+  virtual void EnforceRules(int box) = 0;
+  // The card sizes the window size of the list's entry allows (an empty key: the sizes the
+  // chosen resizing gives).
+  virtual void RecomputeCardSizes(const std::string& key) = 0;
+  // Whether "Maximized" has its card sizes recomputed as the other entries do.
+  virtual bool CardSizesForMaximized() const = 0;
+  virtual bool WaveDevice() const = 0;
+  // A sound file played for the dialog's test, even with sound effects off.
+  virtual void TestSound(const std::string& file) = 0;
+  // A piece played with music forced on for the test; an empty file stops the test.
+  virtual void TestMusic(const std::string& file) = 0;
+  // A speech level (kind 0 pitch, 1 tempo, 2 volume) in force at once.
+  virtual void SetSpeechLevel(int kind, int level) = 0;
+};
+
+// The warning a picture effect gives on a screen of few colours; empty when none is due.
+std::string ColourDepthWarning(double colours);
+// Once per opening of the dialog.
+void WarnColorDepth(PreferenceHost& h, PreferenceControls& m);
+// The controls a missing device cannot serve are hidden and their boxes unchecked.
+void ShowDevices(PreferenceControls& m, bool wave, bool speech, bool midi, int musicBox);
+// A box clicked: the picture warning for a second picture effect, the refusal of music
+// without a file (musicBox), then the rules.
+void OptionBoxClicked(PreferenceHost& h, PreferenceControls& m, int box, int value, int musicBox);
+void ScreenSizeChosen(PreferenceHost& h, PreferenceControls& m, int index);
+void CardSizeChosen(PreferenceControls& m, int index);
+void CardResizeChosen(PreferenceHost& h, PreferenceControls& m, int button);
+void CardBackKindChosen(PreferenceHost& h, PreferenceControls& m, int kind);
+void SoundTest(PreferenceHost& h, PreferenceControls& m);
+void MusicTest(PreferenceHost& h, PreferenceControls& m);
+// kind 0 pitch, 1 tempo, 2 volume; button 0..2.
+void SpeechLevelChosen(PreferenceHost& h, PreferenceControls& m, int kind, int button);
+
 }  // namespace framework

@@ -209,10 +209,11 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   // The player's preferences in force, as the store holds them; Safe Mode for this run.
   pinochle::PinochleOptions Options;
   bool SafeMode = false;
-  // The devices the start-up found.
+  // The devices the start-up found (the splash window has them looked for).
   bool WaveDeviceAvailable = false;
   bool MidiDeviceAvailable = false;
   bool SpeechAvailable = false;
+  virtual void DetectMediaDevices();
   // Reads the player's section (Safe Mode switches the effects, music, speech and sound off
   // for this run) and puts it in force: the colours, the window size, the card size.
   void LoadPreferences(bool safeMode);

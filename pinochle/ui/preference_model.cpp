@@ -164,6 +164,23 @@ PreferenceModel::PreferenceModel()
                                      ColourKind::Back, ColourKind::Back, ColourKind::Text},
                                     pinochle_ui::HighlightTarget, "Pinochle Preferences") {}
 
+// ---- the window the shared routines reach ----
+
+double PinochlePreferenceHost::ScreenColours() const { return w_.ScreenColours(); }
+void PinochlePreferenceHost::RingBell() { w_.RingBell(); }
+void PinochlePreferenceHost::ShowMessage(const std::string& text, const std::string& caption) {
+  w_.ShowMessage(text, caption);
+}
+void PinochlePreferenceHost::EnforceRules(int box) { EnforceOptionRules(w_, m_, box); }
+void PinochlePreferenceHost::RecomputeCardSizes(const std::string& key) { RecomputeCardSizeChoices(w_, m_, key); }
+bool PinochlePreferenceHost::WaveDevice() const { return w_.WaveDeviceAvailable(); }
+void PinochlePreferenceHost::TestSound(const std::string& file) { w_.TestSound(file); }
+void PinochlePreferenceHost::TestMusic(const std::string& file) { w_.TestMusic(file); }
+void PinochlePreferenceHost::SetSpeechLevel(int kind, int level) {
+  PinochleOptions& o = w_.Options();
+  (kind == 0 ? o.WinSpeechPitch : kind == 1 ? o.WinSpeechTempo : o.WinSpeechVolume) = level;
+}
+
 // ---- colours ----
 
 Slots<ColourPair> ColourPairsOf(const PinochleOptions& o) {
@@ -217,34 +234,8 @@ void RevertPreviewColors(PreferenceWindow& w, PreferenceModel& m) {
 }
 
 void WarnColorDepth(PreferenceWindow& w, PreferenceModel& m) {
-  if (m.ColorWarningShown) return;
-  const double colours = w.ScreenColours();
-  std::string text;
-  if (colours == 256) {
-    text =
-        "Warning: At the current 256-color system resolution setting,\n"
-        "the simultaneous or repeated use of different 256-color images\n"
-        "will likely cause incorrect color displays.\n"
-        "\n"
-        "This is an unavoidable side-effect of the manner in which\n"
-        "256-color palettes are managed by the hardware and software\n"
-        "graphics sub-systems.\n";
-  } else if (colours <= 16) {
-    text =
-        "Warning: At the current 16-color system resolution setting,\n"
-        "the use of images of 256 or more colors for the Table Effect,\n"
-        "Mat Effect and/or Custom Card Back, will likely result in\n"
-        "unattractive color displays.\n";
-  } else {
-    return;
-  }
-  m.ColorWarningShown = true;
-  text +=
-      "\n"
-      "You are advised to select 16-color images only, or adjust your\n"
-      "system configuration to a color resolution greater than 256\n"
-      "colors.";
-  w.ShowMessage(text, "Color Display Warning");
+  PinochlePreferenceHost h(w, m);
+  framework::WarnColorDepth(h, m);
 }
 
 // ---- sizes ----
@@ -340,31 +331,15 @@ void ActivatePreferences(PreferenceWindow& w, PreferenceModel& m) {
   m.BlackVisible = false;
   m.HelpContext = 2001 + m.Tab;
   ColourTargetChosen(w, m, 0);
-  CardBackKindChosen(w, m, w.Options().CardPicture > 6 ? 1 : 0);
+  PinochlePreferenceHost h(w, m);
+  framework::CardBackKindChosen(h, m, w.Options().CardPicture > 6 ? 1 : 0);
   framework::SoundEventChosen(m, 0);
   framework::MusicMethodChosen(m, std::clamp(w.Options().MusicPlayMethod, 0, 3));
   m.Visible = true;
   m.ColourPreviewActive = false;
   m.MusicTestActive = false;
   // What a missing device cannot do is not offered.
-  const bool wave = w.WaveDeviceAvailable();
-  m.SoundControlsVisible = m.SpeechControlsVisible = m.SoundSyncVisible = m.SpeechNoteVisible = wave;
-  m.optnum[5].Visible = m.optnum[6].Visible = m.optnum[51].Visible = wave;
-  m.Label7Visible = m.Label8Visible = !wave;
-  m.Label8Text = "Your system is not configured to play speech.";
-  if (!wave) {
-    SetCheck(m, 5, false);
-    SetCheck(m, 6, false);
-  } else if (!w.SpeechAvailable()) {
-    m.Label8Text = "        Speech System (32-bit) not installed.";
-    m.Label8Visible = true;
-    m.SpeechControlsVisible = m.SpeechNoteVisible = false;
-    m.optnum[6].Visible = false;
-    SetCheck(m, 6, false);
-  }
-  m.MusicControlsVisible = m.optnum[pinochle::BoxMusic].Visible = w.MidiDeviceAvailable();
-  m.Label9Visible = !w.MidiDeviceAvailable();
-  if (!w.MidiDeviceAvailable()) SetCheck(m, pinochle::BoxMusic, false);
+  framework::ShowDevices(m, w.WaveDeviceAvailable(), w.SpeechAvailable(), w.MidiDeviceAvailable(), pinochle::BoxMusic);
   m.DialogFilling = false;
   m.PreferencesActivated = true;
 }
@@ -482,65 +457,6 @@ void ApplyChangedPreferences(PreferenceWindow& w, PreferenceModel& m) {
 
 // ---- the controls ----
 
-void OptionBoxClicked(PreferenceWindow& w, PreferenceModel& m, int box, int value) {
-  if (box < 0 || box >= pinochle::OptionBoxCount) return;
-  m.optnum[box].Value = value;
-  if (m.DialogFilling) return;
-  const bool checking = value == 1;
-  if ((box == 1 || box == 2) && checking && m.CardBackKind + m.optnum[1].Value + m.optnum[2].Value > 1) {
-    WarnColorDepth(w, m);
-    m.ApplyEnabled = true;
-  } else if (box == pinochle::BoxMusic && checking && framework::UnshownFile(m.txtMusicFileName).empty()) {
-    w.RingBell();
-    w.ShowMessage("Select music file before enabling music.", "Cannot Enable Music");
-    SetCheck(m, pinochle::BoxMusic, false);
-  } else {
-    m.ApplyEnabled = true;
-  }
-  EnforceOptionRules(w, m, box);
-}
-
-void ScreenSizeChosen(PreferenceWindow& w, PreferenceModel& m, int index) {
-  m.cboScreenSize.ListIndex = index;
-  if (!m.Visible) return;
-  m.ApplyEnabled = true;
-  const std::string key = m.cboScreenSize.Text().substr(0, 2);
-  m.PendingWindowSize = framework::WindowCodeOf(key);
-  // Every entry, "Maximized" included, has the cards that fit it.
-  const bool filling = m.DialogFilling;
-  m.DialogFilling = true;
-  RecomputeCardSizeChoices(w, m, key);
-  m.DialogFilling = filling;
-}
-
-void CardSizeChosen(PreferenceModel& m, int index) {
-  m.cboCardSize.ListIndex = index;
-  if (!m.Visible) return;
-  m.ApplyEnabled = true;
-  m.PendingCardSize = framework::CardCodeOf(m.cboCardSize.Text().substr(0, 2));
-  if (!m.DialogFilling) m.CardResize = 1;
-}
-
-void CardResizeChosen(PreferenceWindow& w, PreferenceModel& m, int button) {
-  m.CardResize = button;
-  if (!m.Visible) return;
-  m.ApplyEnabled = true;
-  if (button == 2 || button == 3) {
-    const bool filling = m.DialogFilling;
-    m.DialogFilling = true;
-    RecomputeCardSizeChoices(w, m, "");
-    m.DialogFilling = filling;
-  }
-}
-
-void CardBackKindChosen(PreferenceWindow& w, PreferenceModel& m, int kind) {
-  m.CardBackKind = kind;
-  if (kind == 1 && !m.DialogFilling && 1 + m.optnum[1].Value + m.optnum[2].Value > 1) WarnColorDepth(w, m);
-  m.CustomBrowseEnabled = kind == 1;
-  m.StandardBackListEnabled = kind == 0;
-  EnableApply(m);
-}
-
 void BrowseCustomBack(PreferenceWindow& w, PreferenceModel& m) {
   WarnColorDepth(w, m);
   if (m.browse)
@@ -554,33 +470,6 @@ void BrowseEffectFile(PreferenceModel& m, bool table) {
   if (!m.browse) return;
   if (table) m.TableEffectFile = m.browse("Main Effect", "Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp", m.TableEffectFile);
   else m.MatEffectFile = m.browse("Table Effect", "Bitmaps(*.wmf; *.bmp)|*.wmf;*.bmp", m.MatEffectFile);
-}
-
-void SoundTest(PreferenceWindow& w, PreferenceModel& m) {
-  const std::string file = framework::UnshownFile(m.txtSoundFileName);
-  // Even with sound effects off: the player asked to hear it.
-  if (!file.empty() && w.WaveDeviceAvailable()) w.TestSound(file);
-}
-
-void MusicTest(PreferenceWindow& w, PreferenceModel& m) {
-  if (m.MusicTestCaption == "Test") {
-    w.TestMusic(framework::UnshownFile(m.txtMusicFileName));
-    m.MusicTestCaption = "Stop";
-    m.MusicTestActive = true;
-  } else {
-    w.TestMusic("");
-    m.MusicTestCaption = "Test";
-  }
-}
-
-void SpeechLevelChosen(PreferenceWindow& w, PreferenceModel& m, int kind, int button) {
-  PinochleOptions& o = w.Options();
-  button = std::clamp(button, 0, 2);
-  const int level = framework::SpeechLevel(button);
-  if (kind == 0) m.PitchButton = button, o.WinSpeechPitch = level;
-  else if (kind == 1) m.TempoButton = button, o.WinSpeechTempo = level;
-  else m.VolumeButton = button, o.WinSpeechVolume = level;
-  EnableApply(m);
 }
 
 void SpeechTest(PreferenceWindow& w, PreferenceModel& m) {

@@ -77,6 +77,27 @@ struct PreferenceModel : framework::PreferenceControls {
   std::string TableEffectFile, MatEffectFile;
 };
 
+// The window as the shared routines of the dialog's controls reach it.
+class PinochlePreferenceHost : public framework::PreferenceHost {
+ public:
+  PinochlePreferenceHost(PreferenceWindow& w, PreferenceModel& m) : w_(w), m_(m) {}
+  double ScreenColours() const override;
+  void RingBell() override;
+  void ShowMessage(const std::string& text, const std::string& caption) override;
+  void EnforceRules(int box) override;
+  void RecomputeCardSizes(const std::string& key) override;
+  // Every entry of the window-size list, "Maximized" included, has the cards that fit it.
+  bool CardSizesForMaximized() const override { return true; }
+  bool WaveDevice() const override;
+  void TestSound(const std::string& file) override;
+  void TestMusic(const std::string& file) override;
+  void SetSpeechLevel(int kind, int level) override;
+
+ private:
+  PreferenceWindow& w_;
+  PreferenceModel& m_;
+};
+
 // The colour pairs of the options (targets 0..10) and the options from the pairs.
 framework::Slots<framework::ColourPair> ColourPairsOf(const pinochle::PinochleOptions& o);
 void SetColourOptions(pinochle::PinochleOptions& o, const framework::Slots<framework::ColourPair>& pairs);
@@ -103,17 +124,8 @@ void RevertPreviewColors(PreferenceWindow& w, PreferenceModel& m);
 void WarnColorDepth(PreferenceWindow& w, PreferenceModel& m);
 
 // ---- what each control does ----
-void OptionBoxClicked(PreferenceWindow& w, PreferenceModel& m, int box, int value);
-void ScreenSizeChosen(PreferenceWindow& w, PreferenceModel& m, int index);
-void CardSizeChosen(PreferenceModel& m, int index);
-void CardResizeChosen(PreferenceWindow& w, PreferenceModel& m, int button);
-void CardBackKindChosen(PreferenceWindow& w, PreferenceModel& m, int kind);
 void BrowseCustomBack(PreferenceWindow& w, PreferenceModel& m);
 void BrowseEffectFile(PreferenceModel& m, bool table);
-void SoundTest(PreferenceWindow& w, PreferenceModel& m);
-void MusicTest(PreferenceWindow& w, PreferenceModel& m);
-// kind 0 pitch, 1 tempo, 2 volume; button 0..2.
-void SpeechLevelChosen(PreferenceWindow& w, PreferenceModel& m, int kind, int button);
 void SpeechTest(PreferenceWindow& w, PreferenceModel& m);
 void ColourTargetChosen(PreferenceWindow& w, PreferenceModel& m, int target);
 void PreviewClicked(PreferenceWindow& w, PreferenceModel& m);

@@ -12,7 +12,10 @@
 #include "pinochle/ui/main_window.h"
 #include "pinochle/ui/pinochle_table.h"
 #include "pinochle/ui/preferences_dialog.h"
+#include "pinochle/ui/intro.h"
 #include "platform/forms/raster.h"
+#include "platform/media/midi.h"
+#include "platform/media/wave.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/setting_values.h"
 #include "table/preferences.h"
@@ -86,6 +89,13 @@ std::string WindowsFolder() { return gin::GetWindowsFolder(); }
 
 double PinochleTable::ScreenColourCount() { return table::ScreenColourCount(); }
 
+void PinochleTable::DetectMediaDevices() {
+  // Sound needs the sound server; the speech engine and the synthesiser play through it.
+  WaveDeviceAvailable = platform::media::SoundServerRunning();
+  SpeechAvailable = WaveDeviceAvailable;
+  MidiDeviceAvailable = WaveDeviceAvailable && !platform::media::DefaultSoundFont().empty();
+}
+
 void PinochleTable::TakeOptions() {
   const pinochle::PinochleOptions& o = Options;
   auto box = [&](int b) { return o.Box[static_cast<std::size_t>(b)]; };
@@ -141,6 +151,7 @@ void PinochleTable::LoadPreferences(bool safeMode) {
   ApplyCardSizeOption();
   // Music that has gone since it was chosen is reported once and switched off.
   if (Options.Box[pinochle::BoxMusic] && !Options.Music.empty() && !platform::FileExists(Options.Music)) {
+    UnloadIntro();
     RingBell();
     ShowMessageDialog("Can no longer find MIDI file: " + Options.Music + "\n\nAdjust Music Preferences.", 1, "OK", "",
                       "", "", 1, "Missing Music File");
@@ -372,14 +383,17 @@ void Main::ApplyOptionDefaults() {
 
 void Main::CheckPreviousExit() {
   SafeMode = pinochle::CheckPreviousExit([this](const pinochle::SafeModeQuestion& q) {
+    UnloadIntro();
     Beep();
     return ShowMessageDialog(q.Text, 2, "Yes", "No", "", "", 1, q.Caption) == 1;
   });
 }
 
 void Main::LoadPreferences() {
+  SetIntroProgress("Establishing preferences...");
   PinochleTable::LoadPreferences(SafeMode);
   PrefAutoStart = Options.Box[13];
+  SetIntroProgress("Loading game window...");
 }
 
 void Main::ShowPreferencesDialog() {

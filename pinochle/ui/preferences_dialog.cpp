@@ -1,7 +1,6 @@
 #include "pinochle/ui/preferences_dialog.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
@@ -49,7 +48,7 @@ QImage PreviewOf(const QImage& picture) {
 
 Config::Config(QWidget* parent, PreferenceWindow& window) : framework::ConfigDialog(parent, Profile()), w_(window) {
   Build();
-  Connect();
+  ConnectControls();
   model.onShowStandardBack = [this](int n) { ShowStandardBack(n); };
   model.onShowCustomBack = [this] { ShowCustomBack(); };
   model.onTextBoxColours = [this] {
@@ -99,53 +98,22 @@ void Config::Build() {
   ScoringFrame = static_cast<QGroupBox*>(scoring);
 }
 
-void Config::Connect() {
-  ConnectCommon();
-  for (int i = 0; i < pinochle::OptionBoxCount; ++i)
-    connect(optnum[static_cast<std::size_t>(i)], &QCheckBox::clicked, this,
-            [this, i](bool on) { Act([&] { OptionBoxClicked(w_, model, i, on ? 1 : 0); }); });
-  connect(cboScreenSize, qOverload<int>(&QComboBox::activated), this,
-          [this](int i) { Act([&] { ScreenSizeChosen(w_, model, i); }); });
-  connect(cboCardSize, qOverload<int>(&QComboBox::activated), this, [this](int i) { Act([&] { CardSizeChosen(model, i); }); });
-  for (int i = 0; i < 3; ++i)
-    connect(optCardResize[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { Act([&] { CardResizeChosen(w_, model, i + 1); }); });
-  for (int i = 0; i < 2; ++i)
-    connect(optCardBack[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { Act([&] { CardBackKindChosen(w_, model, i); }); });
-  connect(Command13, &QPushButton::clicked, this, [this] { Act([&] { BrowseCustomBack(w_, model); }); });
-  connect(Command6, &QPushButton::clicked, this, [this] { Act([&] { BrowseEffectFile(model, true); }); });
-  connect(Command7, &QPushButton::clicked, this, [this] { Act([&] { BrowseEffectFile(model, false); }); });
-  connect(Command15, &QPushButton::clicked, this, [this] { Act([&] { SoundTest(w_, model); }); });
-  connect(Command19, &QPushButton::clicked, this, [this] { Act([&] { MusicTest(w_, model); }); });
-  for (int kind = 0; kind < 3; ++kind) {
-    auto& group = kind == 0 ? optPitch : kind == 1 ? optTempo : optVolume;
-    for (int i = 0; i < 3; ++i)
-      connect(group[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-              [this, kind, i] { Act([&] { SpeechLevelChosen(w_, model, kind, i); }); });
-  }
-  connect(Command20, &QPushButton::clicked, this, [this] { Act([&] { SpeechTest(w_, model); }); });
-  for (int i = 0; i < ColourTargets; ++i)
-    connect(optColor[static_cast<std::size_t>(i)], &QRadioButton::clicked, this,
-            [this, i] { Act([&] { ColourTargetChosen(w_, model, i); }); });
-  connect(Preview, &QPushButton::clicked, this, [this] { Act([&] { PreviewClicked(w_, model); }); });
-  connect(Command8, &QPushButton::clicked, this, [this] { Act([&] { StartOverClicked(w_, model); }); });
-  connect(Command10, &QPushButton::clicked, this, [this] { Act([&] { DefaultsClicked(w_, model); }); });
-  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
-    const int previous = previousTab_;
-    previousTab_ = tab;
-    Act([&] { TabChanged(w_, model, tab, previous); });
-  });
-  connect(cmdApply, &QPushButton::clicked, this, [this] {
-    Act([&] {
-      w_.ShowBusyPointer(true);
-      ApplyPreferences(w_, model);
-      w_.ShowBusyPointer(false);
-    });
-  });
-  connect(cmdOK, &QPushButton::clicked, this, [this] { Act([&] { OkClicked(w_, model); }); });
-  connect(cmdCancel, &QPushButton::clicked, this, [this] { Act([&] { CancelClicked(w_, model); }); });
+void Config::Activated() { ActivatePreferences(w_, model); }
+void Config::BrowseCustomBackClicked() { BrowseCustomBack(w_, model); }
+void Config::BrowseEffectClicked(bool table) { BrowseEffectFile(model, table); }
+void Config::SpeechTestClicked() { SpeechTest(w_, model); }
+void Config::ColourTargetClicked(int target) { ColourTargetChosen(w_, model, target); }
+void Config::PreviewClicked() { pinochle_ui::PreviewClicked(w_, model); }
+void Config::StartOverClicked() { pinochle_ui::StartOverClicked(w_, model); }
+void Config::DefaultsClicked() { pinochle_ui::DefaultsClicked(w_, model); }
+void Config::TabClicked(int tab, int previous) { TabChanged(w_, model, tab, previous); }
+void Config::ApplyClicked() {
+  w_.ShowBusyPointer(true);
+  ApplyPreferences(w_, model);
+  w_.ShowBusyPointer(false);
 }
+void Config::OkClicked() { pinochle_ui::OkClicked(w_, model); }
+void Config::CancelClicked() { pinochle_ui::CancelClicked(w_, model); }
 
 void Config::Sync() {
   ScoringFrame->setTitle(QString::fromStdString(model.ScoringFrameCaption));
@@ -164,23 +132,6 @@ void Config::ShowCustomBack() {
   CardBack[1]->setPixmap(QPixmap::fromImage(PreviewOf(*picture)));
 }
 
-void Config::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  ActivatePreferences(w_, model);
-  Sync();
-}
-
-void Config::closeEvent(QCloseEvent* event) {
-  // Closing by the window frame is Cancel.
-  if (model.Visible) CancelClicked(w_, model);
-  event->accept();
-}
-
-void Config::reject() {
-  if (model.Visible) CancelClicked(w_, model);
-  QDialog::reject();
-}
-
 Config& PreferencesDialog(QWidget* parent, PreferenceWindow& window) {
   if (auto* c = parent->findChild<Config*>("Config", Qt::FindDirectChildrenOnly)) return *c;
   return *new Config(parent, window);
@@ -188,19 +139,7 @@ Config& PreferencesDialog(QWidget* parent, PreferenceWindow& window) {
 
 Config& OpenPreferencesDialog(QWidget* parent, PreferenceWindow& window) {
   Config& c = PreferencesDialog(parent, window);
-  PreferenceModel& m = c.model;
-  c.adjustSize();
-  const QRect main = parent->geometry();
-  c.move(main.x() + (main.width() - c.width()) / 2, main.y() + (main.height() - c.height()) / 2 + 10);
-  m.Tab = 0;
-  m.ApplyEnabled = false;
-  m.Visible = false;
-  m.PreferencesActivated = false;
-  FillPreferencesDialog(window, m);
-  m.HelpContext = 2001;
-  m.ColorWarningShown = false;
-  c.Sync();
-  c.show();
+  c.OpenOver(parent->geometry(), window.game().PixelScaleY, [&] { FillPreferencesDialog(window, c.model); });
   return c;
 }
 

@@ -32,16 +32,26 @@ class Config : public framework::ConfigDialog {
 
  protected:
   framework::PreferenceControls& Controls() override { return model; }
-  void showEvent(QShowEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
-  void reject() override;
+  framework::PreferenceHost& Host() override { return host_; }
+  void Activated() override;
+  void BrowseCustomBackClicked() override;
+  void BrowseEffectClicked(bool table) override;
+  void SpeechTestClicked() override;
+  void ColourTargetClicked(int target) override;
+  void PreviewClicked() override;
+  void StartOverClicked() override;
+  void DefaultsClicked() override;
+  void TabClicked(int tab, int previous) override;
+  void ApplyClicked() override;
+  void OkClicked() override;
+  void CancelClicked() override;
 
  private:
   void Build();
-  void Connect();
   void ShowStandardBack(int number);
   void ShowCustomBack();
   PreferenceWindow& w_;
+  PinochlePreferenceHost host_{w_, model};
 };
 
 // The dialog of a window (made hidden on first use).

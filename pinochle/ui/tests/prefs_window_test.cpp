@@ -8,14 +8,17 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QLockFile>
 #include <unistd.h>
 
 #include <filesystem>
 
 #include "pinochle/ui/about.h"
+#include "pinochle/ui/intro.h"
 #include "pinochle/ui/main_window.h"
 #include "pinochle/ui/preferences_dialog.h"
 #include "pinochle/ui/tests/table_test_support.h"
+#include "platform/forms/instance_lock.h"
 #include "platform/forms/raster.h"
 #include "platform/settings/settings_store.h"
 #include "table/preferences.h"
@@ -140,6 +143,59 @@ TEST_F(PrefsWindow, TheMainWindowStartsOnThePlayersPreferences) {
   EXPECT_EQ(m.Table->BackColor() & 0xFFFFFF, qRgb(255, 0, 0) & 0xFFFFFF);
   EXPECT_EQ(platform::GetSetting(pinochle::SettingsApp, pinochle::ProgramSection, "LastExitOK", "?"), "False")
       << "this run is marked as started";
+}
+
+// A main window that keeps what it was asked to show and ring.
+class RecordingMain : public pinochle_ui::Main {
+ public:
+  explicit RecordingMain(pinochle::Game& g) : Main(g) {
+    KeepProcess = true;
+    InstantPauses = true;
+  }
+  std::vector<std::string> platformMessages;
+  int bells = 0;
+  void ShowPlatformMessage(const std::string& text, const std::string& caption) override {
+    platformMessages.push_back(caption + ": " + text);
+  }
+  void RingBell() override { ++bells; }
+};
+
+framework::IntroWindow* Splash() { return framework::CurrentIntro(); }
+
+TEST_F(PrefsWindow, TheSplashShowsTheVersionOnActivationAndRunsTheStartUp) {
+  platform::SaveSetting(pinochle::SettingsApp, pinochle::ProgramSection, "LastExitOK", "True");
+  platform::SaveSetting(pinochle::SettingsApp, pinochle::ProgramSection, "FirstRun", "False");
+  pinochle::Game g;
+  RecordingMain m(g);
+  g.ops = &m;
+  ASSERT_TRUE(pinochle_ui::IntroLoad(m));
+  ASSERT_NE(Splash(), nullptr);
+  EXPECT_EQ(Splash()->Title->text().toStdString(), "Pinochle");
+  EXPECT_EQ(Splash()->lblLoading->text().toStdString(), "Loading Pinochle...");
+  EXPECT_EQ(Splash()->lblBits->text().toStdString(), "(32 Bit)");
+  EXPECT_EQ(Splash()->Label2->text().toStdString(), "Version x.x") << "the load leaves the version alone";
+  EXPECT_TRUE(pinochle_ui::IntroVisible());
+  pinochle_ui::SetIntroProgress("Establishing preferences...");
+  EXPECT_EQ(Splash()->lblLoading->text().toStdString(), "Establishing preferences...");
+  Splash()->Activate();
+  EXPECT_EQ(Splash()->Label2->text().toStdString(), "Version 6.1.1");
+  EXPECT_TRUE(m.StartupDone) << "the first activation runs the start-up";
+  EXPECT_FALSE(pinochle_ui::IntroVisible()) << "and the start-up's end closes the splash";
+}
+
+TEST_F(PrefsWindow, ASecondCopyIsRefusedByTheSplash) {
+  platform::forms::ReleaseProgramLock();
+  QLockFile other(QString::fromStdString(platform::forms::ProgramLockPath(pinochle_ui::ProgramName)));
+  ASSERT_TRUE(other.tryLock(0));
+  {
+    pinochle::Game g;
+    RecordingMain m(g);
+    EXPECT_FALSE(pinochle_ui::IntroLoad(m));
+    ASSERT_EQ(m.platformMessages.size(), 1u);
+    EXPECT_EQ(m.platformMessages[0], "Duplicate Activation: Pinochle is already running");
+    EXPECT_EQ(m.bells, 1);
+  }
+  other.unlock();
 }
 
 TEST_F(PrefsWindow, AboutNamesTheProgramWordForWordAndSpeaks) {
