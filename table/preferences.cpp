@@ -1,8 +1,5 @@
 #include "table/preferences.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-#include <cmath>
 #include <filesystem>
 
 #include "gin/layout.h"
@@ -205,19 +202,6 @@ void ApplyColoursAndRedraw(GinTable& w) {
   w.RedrawMelds(gin::Mode803);
   w.DrawScoresheet(gin::Mode800);
   w.DrawRulesPanel();
-}
-
-namespace {
-double colourCountOverride = 0;
-}  // namespace
-
-void OverrideScreenColourCount(double colours) { colourCountOverride = colours; }
-
-double ScreenColourCount() {
-  if (colourCountOverride > 0) return colourCountOverride;
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  const int bits = screen ? screen->depth() : 24;
-  return std::pow(2.0, bits);
 }
 
 }  // namespace table

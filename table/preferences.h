@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "framework/ui/preference_controls.h"
+
 namespace table {
 
 class GinTable;
@@ -29,9 +31,8 @@ void SetCardSizeExtraLarge(GinTable& w, bool redraw);
 void ApplyTableColours(GinTable& w);
 // The colours applied and every part of the table drawn again with them.
 void ApplyColoursAndRedraw(GinTable& w);
-// How many colours the desktop shows (planes x 2 to the bits per pixel).
-double ScreenColourCount();
-// Tests and tools fix the count the desktop reports (0 gives the desktop's own back).
-void OverrideScreenColourCount(double colours);
+// How many colours the desktop shows, and the count tests fix (framework/ui/preference_controls.h).
+using framework::OverrideScreenColourCount;
+using framework::ScreenColourCount;
 
 }  // namespace table

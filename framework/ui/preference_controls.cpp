@@ -1,6 +1,9 @@
 #include "framework/ui/preference_controls.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace framework {
 
@@ -280,6 +283,19 @@ bool RevertWorkingColours(PreferenceControls& m) {
 }
 
 // ---- the controls that reach the program's window ----
+
+namespace {
+double colourCountOverride = 0;
+}  // namespace
+
+void OverrideScreenColourCount(double colours) { colourCountOverride = colours; }
+
+double ScreenColourCount() {
+  if (colourCountOverride > 0) return colourCountOverride;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const int bits = screen ? screen->depth() : 24;
+  return std::pow(2.0, bits);
+}
 
 std::string ColourDepthWarning(double colours) {
   std::string text;

@@ -242,6 +242,10 @@ class PreferenceHost {
   virtual void SetSpeechLevel(int kind, int level) = 0;
 };
 
+// How many colours the desktop shows (planes x 2 to the bits per pixel).
+double ScreenColourCount();
+// Tests and tools fix the count the desktop reports (0 gives the desktop's own back).
+void OverrideScreenColourCount(double colours);
 // The warning a picture effect gives on a screen of few colours; empty when none is due.
 std::string ColourDepthWarning(double colours);
 // Once per opening of the dialog.

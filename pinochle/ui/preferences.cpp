@@ -18,7 +18,6 @@
 #include "platform/media/wave.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/setting_values.h"
-#include "table/preferences.h"
 
 namespace pinochle_ui {
 
@@ -87,7 +86,7 @@ std::string WindowsFolder() { return gin::GetWindowsFolder(); }
 
 }  // namespace
 
-double PinochleTable::ScreenColourCount() { return table::ScreenColourCount(); }
+double PinochleTable::ScreenColourCount() { return framework::ScreenColourCount(); }
 
 void PinochleTable::DetectMediaDevices() {
   // Sound needs the sound server; the speech engine and the synthesiser play through it.

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 
+#include "pinochle/ui/main_window.h"
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/paths.h"
@@ -58,7 +59,7 @@ Config::Config(QWidget* parent, PreferenceWindow& window) : framework::ConfigDia
   };
   model.onHide = [this] { hide(); };
   model.onHelp = [this](int context) {
-    table::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), "\\pinochle.hlp"), context);
+    table::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), PinochleProfile.HelpFile), context);
   };
   model.chooseColour = [this](long start) {
     const QColor chosen = QColorDialog::getColor(QColor(FromStoredColour(start)), this, "Color");

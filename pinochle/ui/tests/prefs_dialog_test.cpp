@@ -5,6 +5,7 @@
 // back from the store after a restart.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -111,6 +112,28 @@ TEST_F(PrefsDialog, OpensForThePlayerWithFifteenTabsAndTheSpareHidden) {
             "Changes to these deal options will abandon the current round and result in a new deal.");
   c.cmdCancel->click();
   EXPECT_FALSE(c.isVisible());
+}
+
+TEST_F(PrefsDialog, EveryBoxStandsOnTheTabItsOptionNames) {
+  Config& c = Open();
+  for (int b = 1; b < pinochle::OptionBoxCount; ++b) {
+    if (b == pinochle::BoxSpare) continue;
+    QWidget* page = nullptr;
+    for (int t = 0; t < c.SSTab1->count() && !page; ++t)
+      if (c.SSTab1->widget(t)->isAncestorOf(c.optnum[static_cast<std::size_t>(b)])) page = c.SSTab1->widget(t);
+    ASSERT_NE(page, nullptr) << "box " << b;
+    EXPECT_EQ(c.SSTab1->tabText(c.SSTab1->indexOf(page)).toStdString(),
+              pinochle::OptionBoxes()[static_cast<std::size_t>(b)].Tab)
+        << "box " << b;
+  }
+  EXPECT_FALSE(c.SSTab1->isAncestorOf(c.optnum[0])) << "Save Preferences stands below the tabs";
+  // Each tab as it shows, to look at.
+  QDir().mkpath(SUITE_SHOT_DIR);
+  for (int t = 0; t < c.SSTab1->count(); ++t) {
+    c.SSTab1->setCurrentIndex(t);
+    c.grab().save(QString("%1/prefs-tab-%2.png").arg(SUITE_SHOT_DIR).arg(t));
+  }
+  c.cmdCancel->click();
 }
 
 TEST_F(PrefsDialog, ApplySavesTheChangeAndOkAndCancelClose) {

@@ -21,7 +21,6 @@
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/raster.h"
 #include "platform/settings/settings_store.h"
-#include "table/preferences.h"
 
 namespace pinochletest {
 namespace {
@@ -39,7 +38,7 @@ class PrefsWindow : public TableFixture {
   }
   void TearDown() override {
     window.reset();
-    table::OverrideScreenColourCount(0);
+    framework::OverrideScreenColourCount(0);
     ::unsetenv("XDG_CONFIG_HOME");
     fs::remove_all(home);
   }
@@ -82,7 +81,7 @@ TEST_F(PrefsWindow, SafeModeLastsForTheRunAndAPoorScreenHasNoEffects) {
   window->SavePreferences();
   EXPECT_EQ(platform::GetSetting(pinochle::SettingsApp, "Ann", "TableEffect", "?"), "-1") << "not saved off";
 
-  table::OverrideScreenColourCount(256);
+  framework::OverrideScreenColourCount(256);
   game->PlayerName = "Bo";
   window->LoadPreferences(false);
   EXPECT_FALSE(window->Options.Box[1]);
