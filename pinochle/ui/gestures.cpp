@@ -92,18 +92,17 @@ void Main::StockMouseDown(int button, int, int x, int y) {
   // press (DeckBoxMouseUp).
   const bool refusedBefore = PressRefused;
   PressRefused = true;
-  stockPressRunning_ = true;
   const bool lifted = pinochle::StockMouseDown(g, button);
-  stockPressRunning_ = false;
   g.CommandBusy = true;
   PressRefused = refusedBefore;
   StockCardLifted = lifted && g.TurnPhase == pinochle::PhaseTakeCard;
 }
 
 void Main::PickUpStockCard(bool faceUp, bool single) {
-  // The engine gives the flag up before it lifts the card for a drag; the press's body still
-  // runs, so no other body may start while the lift lets events run.
-  if (stockPressRunning_) game().CommandBusy = true;
+  // The engine gives the flag up before it lifts the card (for the stock's press, and for the
+  // hint's "Do It" that takes the card); the body or command that asked still runs, and the
+  // draw and the opponent's turn that follow let events run: no other body may start then.
+  if (BodyDepth() > 0) game().CommandBusy = true;
   PinochleTable::PickUpStockCard(faceUp, single);
 }
 

@@ -275,9 +275,11 @@ void Main::DeckBoxMouseUp(int button, int shift, int x, int y) {
   } else if (button == MouseRight && !g.CommandBusy) {
     SetPlayPopupCaption(-1);
     DoPopupMenu();
-  } else {
-    // The release body runs under the busy flag; the flag is given back as it was found, so a
-    // body that holds it (the AutoPlayer, a lift in progress) keeps it.
+  } else if (own) {
+    // The release of the stock's own press: its body runs under the busy flag without testing
+    // it first, and the flag is given back as it was found, so a body that holds it keeps it.
+    // A release that no press of the stock began runs nothing (it would run inside another
+    // body).
     const bool busy = g.CommandBusy;
     g.CommandBusy = true;
     StockMouseUp(button, shift, x, y);

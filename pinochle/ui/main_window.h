@@ -257,7 +257,6 @@ class Main : public PinochleTable, public framework::MainBase {
   bool autoPlayChecked_ = false;
   bool handDragged_ = false;   // the hand press became a drag
   bool matClickRunning_ = false;
-  bool stockPressRunning_ = false;
   bool sessionEnding_ = false;
 };
 

@@ -50,13 +50,19 @@ void Main::BuildMenus() {
     return m;
   };
   // Every item runs its command. A guarded item only beeps while MenuBusy (worked out when its
-  // menu opened) says a command or the AutoPlayer runs.
+  // menu opened) says a command or the AutoPlayer runs, or while a body runs now.
   auto add = [&](QMenu* m, const char* name, const char* caption, void (Main::*command)(), bool guarded) {
     QAction* a = m->addAction(QString::fromUtf8(caption));
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, command, guarded] {
-      if (guarded && MenuBusy) return Beep();
+      if (!guarded) return (this->*command)();
+      if (MenuBusy || game().CommandBusy) return Beep();
+      // A command is a body of its own: what it plays, deals or asks lets events run, and no
+      // gesture may start meanwhile.
+      BodyScope scope(*this);
+      game().CommandBusy = true;
       (this->*command)();
+      game().CommandBusy = false;
     });
     return a;
   };
@@ -247,7 +253,16 @@ void Main::CmdSaveScoreboard() {
 
 void Main::CmdUndo() { pinochle::CmdUndo(game()); }
 
-void Main::CmdSwapCards() { pinochle::CmdSwapCards(game()); }
+void Main::CmdSwapCards() {
+  // Only hands of one size without melds can be swapped: with the opponent's lead waiting on
+  // the table the player would be left a card short (and the opponent a card over) for the
+  // rest of the round, and hands holding meld groups come out of the exchange corrupted.
+  const pinochle::Game& g = game();
+  if (g.NoRoundRunning || g.PlayerCardCount != g.OpponentCardCount || g.HandGroupStarts[1] != pinochle::NoGroup ||
+      g.OpponentGroupStarts[1] != pinochle::NoGroup)
+    return Beep();
+  pinochle::CmdSwapCards(game());
+}
 
 void Main::CmdMusicPlaying() {}
 

@@ -110,6 +110,9 @@ class TestMain : public pinochle_ui::Main {
     return a;
   }
   std::function<void()> onBox;
+  // The platform's plain box reports an internal failure: kept, never shown.
+  std::vector<std::string> plainMessages;
+  void ShowPlainMessage(const std::string& text) override { plainMessages.push_back(text); }
   std::vector<int> actionMessages;
   void ShowActionMessage(int code) override {
     if (code != 0) actionMessages.push_back(code);
