@@ -4,6 +4,7 @@
 // table_window.h.
 #include <algorithm>
 
+#include "framework/ui/banners.h"
 #include "gin/round.h"
 #include "gin/score_columns.h"
 #include "platform/forms/raster.h"
@@ -20,9 +21,6 @@ using platform::Str;
 namespace {
 
 constexpr const char* PlainTitle = "Gin Rummy by Velmora Games";
-constexpr QRgb BannerRed = qRgb(128, 0, 0);     // colour 4 of the basic palette
-constexpr QRgb BannerBlue = qRgb(0, 0, 255);    // colour 9
-constexpr double BannerNameScale = 1.4;
 constexpr int DashWidth = 3;
 constexpr int ExtraBoxDashes = 6;
 
@@ -191,49 +189,11 @@ void GinTable::DrawScoresheet(int mode) {
 
 // ---- banners ----
 
-void GinTable::FillBannerBackground(PictureArea* banner) {
-  banner->SetBackColor(TableColour());
-  if (game_.PrefTableEffect && !picBackground.isNull())
-    TilePictureInto(banner, 0, 0, banner->width(), banner->height(), picBackground);
-  else
-    banner->Cls();
-}
-
 void GinTable::ShowPlayerBanner() {
   const std::string skill = SkillNames[static_cast<size_t>(std::clamp(game_.PrefOpponentSkill, 0, 5))];
-  if (game_.PrefTitlebarScores || game_.PrefStatusScores) {
-    for (auto* b : picBanner) b->hide();
-    if (game_.PrefStatusScores) {
-      setWindowTitle(PlainTitle);
-      DrawStatusField(FieldMessage);
-    } else {
-      setWindowTitle(QString::fromStdString(std::string(PlainTitle) + " - " + game_.PlayerName + ":" +
-                                            std::to_string(game_.GamesWon) + ", " + skill + ":" +
-                                            std::to_string(game_.GamesLost)));
-    }
-    return;
-  }
-  QFont nameFont = MakeFont(game_.StatusFontName, game_.StatusFontSize * BannerNameScale, true);
-  const QFont countFont = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  const std::string names[2] = {game_.PlayerName, skill};
-  const int counts[2] = {game_.GamesWon, game_.GamesLost};
-  for (int i = 0; i < 2; ++i) {
-    PictureArea* b = picBanner[static_cast<size_t>(i)];
-    FillBannerBackground(b);
-    DrawBevel(b, false, false);
-    QImage& img = b->Image();
-    const QString name = QString::fromStdString(names[i]);
-    // A long name shrinks until it fits the banner.
-    QFont fitted = nameFont;
-    while (TextWidth(fitted, name) > img.width() - 4 && fitted.pointSizeF() > 5) fitted.setPointSizeF(fitted.pointSizeF() - 0.5);
-    DrawText(img, (img.width() - TextWidth(fitted, name)) / 2, 1, name, fitted, BannerRed);
-    const QString games = QString::fromStdString(Str(counts[i]) + " Game" + (counts[i] == 1 ? "" : "s"));
-    DrawText(img, (img.width() - TextWidth(countFont, games)) / 2, 1 + TextHeight(fitted, name), games, countFont,
-             BannerBlue);
-    b->Refresh();
-    b->show();
-  }
-  setWindowTitle(PlainTitle);
+  framework::ShowPlayerBanners(*this, game_,
+                               {PlainTitle, game_.PrefTitlebarScores, game_.PrefStatusScores, game_.PlayerName,
+                                game_.GamesWon, skill, game_.GamesLost});
 }
 
 // ---- the rules and points panel ----

@@ -290,7 +290,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void DrawMeldColumns(int first, int last);
   void PaintStripBackground(PictureArea* strip);
   void DrawOpponentCardAt(int x, int card, int width, int mode);
-  void FillBannerBackground(PictureArea* banner);
   void FloatGeometry(int x, int y, int width, int height);
   void SetUpFloatCard();
 

@@ -6,7 +6,11 @@
 // a rule, then a row a line: the rounds (the earliest summed in one row when they do not all
 // fit), a rule, and the totals, the meld tallies in their own colour and the trick points. The
 // round rows a panel fits follow its height and the font, so that the last row is never cut.
+// The banners carry the player's games won and the opponent's lost, or the caption does.
 #include <algorithm>
+
+#include "framework/ui/banners.h"
+#include "pinochle/players/records.h"
 
 #include "pinochle/engine/scoresheet_view.h"
 #include "pinochle/engine/scoring.h"
@@ -20,6 +24,7 @@ using namespace platform::forms;
 
 namespace {
 
+constexpr const char* PlainTitle = "Pinochle by Velmora Games";
 constexpr int TopMargin = 3;
 constexpr int SideMargin = 3;
 constexpr double SmallestPanelFont = 5;
@@ -134,6 +139,13 @@ void PinochleTable::ShowScoresheetAndBars(bool visible) {
   picStatusBar->setVisible(visible);
   // With the scores in the title bar or the status bar there are no banners.
   for (auto* b : picBanner) b->setVisible(visible && !PrefTitlebarScores && !game_.PrefStatusScores);
+}
+
+void PinochleTable::ShowPlayerBanner() {
+  const std::string skill = pinochle::SkillName(std::clamp(game_.PrefOpponentSkill, 0, 5));
+  framework::ShowPlayerBanners(*this, game_,
+                               {PlainTitle, PrefTitlebarScores, game_.PrefStatusScores, game_.PlayerName,
+                                game_.GamesWon, skill, game_.GamesLost});
 }
 
 }  // namespace pinochle_ui

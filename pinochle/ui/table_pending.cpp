@@ -24,9 +24,6 @@ int PinochleTable::ShowMessageDialog(const std::string& /*text*/, int /*icon*/, 
 // ---- action messages (action_messages.cpp) ----
 void PinochleTable::ShowActionMessage(int /*code*/) {}
 
-// ---- score sheet and panels (score_sheet.cpp) ----
-void PinochleTable::ShowPlayerBanner() {}
-
 // ---- media (media.cpp) ----
 void PinochleTable::Say(const std::string& /*text*/) {}
 void PinochleTable::PlaySoundFile(const std::string& /*path*/) {}

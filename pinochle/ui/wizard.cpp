@@ -52,6 +52,7 @@ WizardWindow::WizardWindow(framework::TableWindow& table, pinochle::Game& game, 
 
 void PinochleTable::ShowWizard(const pinochle::WizardTexts& texts) {
   WizardWindow wizard(*this, game_, texts);
+  wizard.onOpened = [this] { EndStatusButtonHover(); };
   if (!platform::forms::IsQuitting()) wizard.exec();
 }
 

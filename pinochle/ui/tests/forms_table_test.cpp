@@ -25,6 +25,7 @@
 
 using pinochle::Game;
 using pinochletest::QuietTable;
+using platform::forms::PictureArea;
 
 namespace {
 
@@ -360,6 +361,8 @@ TEST_F(FormsTable, ScoreRoundOpensTheEndOfRoundWindow) {
 TEST_F(FormsTable, TheExplanationAndDistributionWindowsOpenOverTheTable) {
   Open(640);
   game->TurnPhase = pinochle::PhasePlayCard;
+  // A hover over a status button ends when the window opens.
+  window->HoveredStatusButton = 2;
   std::string caption;
   AnswerWhenShown<pinochle_ui::WizardWindow>(*window, [&](pinochle_ui::WizardWindow* wizard) {
     caption = wizard->windowTitle().toStdString();
@@ -367,6 +370,7 @@ TEST_F(FormsTable, TheExplanationAndDistributionWindowsOpenOverTheTable) {
   });
   pinochle::ShowExplainWindow(*game);
   EXPECT_EQ(caption, "Your Turn To Play");
+  EXPECT_EQ(window->HoveredStatusButton, 0);
   AnswerWhenShown<pinochle_ui::CardDistWindow>(*window, [&](pinochle_ui::CardDistWindow* dist) {
     caption = dist->windowTitle().toStdString();
     // Centred over the mat.
@@ -376,6 +380,45 @@ TEST_F(FormsTable, TheExplanationAndDistributionWindowsOpenOverTheTable) {
   });
   pinochle::ShowCardDistributionWindow(*game);
   EXPECT_EQ(caption, "Pinochle Card Distribution");
+}
+
+}  // namespace
+
+namespace {
+
+// The banners: the player's name and games won, the opponent's skill and games lost; a long
+// name shrinks inside its banner; with the scores in the title bar the caption carries them.
+TEST_F(FormsTable, TheBannersOrTheCaptionCarryTheGames) {
+  Open(640);
+  game->PlayerName = "Wilhelmina";
+  game->GamesWon = 2;
+  game->GamesLost = 1;
+  game->PrefOpponentSkill = 3;
+  window->ShowPlayerBanner();
+  EXPECT_EQ(window->windowTitle(), "Pinochle by Velmora Games");
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    PictureArea* banner = window->picBanner[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(banner->isVisible());
+    const QImage& img = banner->Image();
+    int redLeft = img.width(), redRight = -1, blue = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) {
+        const QRgb p = img.pixel(x, y);
+        if (qRed(p) > 100 && qGreen(p) < 40 && qBlue(p) < 40) {
+          redLeft = std::min(redLeft, x);
+          redRight = std::max(redRight, x);
+        }
+        if (qBlue(p) > 200 && qRed(p) < 40 && qGreen(p) < 40) ++blue;
+      }
+    EXPECT_GE(redLeft, 2);
+    EXPECT_LE(redRight, img.width() - 3);
+    EXPECT_GT(blue, 0);
+  }
+  window->PrefTitlebarScores = true;
+  window->ShowPlayerBanner();
+  EXPECT_EQ(window->windowTitle(), "Pinochle by Velmora Games - Wilhelmina:2, Expert:1");
+  EXPECT_FALSE(window->picBanner[0]->isVisible() || window->picBanner[1]->isVisible());
 }
 
 }  // namespace
