@@ -287,35 +287,6 @@ void GinTable::RescaleFontsForCardSize(int newClass, int oldClass) {
   LayoutMainControls();
 }
 
-void GinTable::LoadCustomCardBack() {
-  const int w = game_.CardDrawWidth, h = game_.CardHeight;
-  picFloatCard->SetAreaGeometry(picFloatCard->x(), picFloatCard->y(), w, h);
-  const auto picture = LoadPicture(ResolvePicturePath(game_.PrefCustomCardFile));
-  if (!picture) return;  // the custom cell keeps the standard back
-  QImage back = MakeBackingImage(w, h, qRgb(255, 255, 255));
-  StretchBlt(back, 0, 0, w, h, *picture, 0, 0, picture->width(), picture->height());
-  FrameCardPicture(back, w, h, qRgb(0x80, 0x80, 0x80));
-  BitBlt(CardImages, gin::CustomBackColumn * game_.CardWidth, gin::SpecialRow * h, w, h, back, 0, 0, RasterOp::Copy);
-}
-
-void GinTable::FrameCardPicture(QImage& area, int width, int height, QRgb colour) {
-  const QRgb black = qRgb(0, 0, 0);
-  FillRect(area, 0, 0, width, 1, black);
-  FillRect(area, 0, height - 1, width, 1, black);
-  FillRect(area, 0, 0, 1, height, black);
-  FillRect(area, width - 1, 0, 1, height, black);
-  if (!game_.PrefTrueCorners) return;
-  const int xs[2] = {0, width - 1}, ys[2] = {0, height - 1};
-  for (int cx = 0; cx < 2; ++cx)
-    for (int cy = 0; cy < 2; ++cy) {
-      const int x = xs[cx], y = ys[cy], dx = cx == 0 ? 1 : -1, dy = cy == 0 ? 1 : -1;
-      SetPixel(area, x, y, colour);
-      SetPixel(area, x + dx, y, colour);
-      SetPixel(area, x, y + dy, colour);
-      SetPixel(area, x + dx, y + dy, black);
-    }
-}
-
 // ---- controls ----
 
 void GinTable::ApplyAreaGeometry() {

@@ -62,8 +62,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   bool LoadCardImages(int width, const std::string& file);
   void AutoSelectCardSize(int h);
   void RescaleFontsForCardSize(int newClass, int oldClass);
-  void LoadCustomCardBack();
-  void FrameCardPicture(QImage& area, int width, int height, QRgb colour);
 
   // ---- controls ----
   void LayoutMainControls();

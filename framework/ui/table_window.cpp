@@ -10,6 +10,7 @@
 #include "framework/layout.h"
 #include "platform/forms/events.h"
 #include "platform/forms/metrics.h"
+#include "platform/forms/picture_loader.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/conventions.h"
@@ -133,6 +134,37 @@ void TableWindow::SetWindowSize640x480() { SetStandardWindowSize(640, 480); }
 void TableWindow::SetWindowSize800x600() { SetStandardWindowSize(800, 600); }
 void TableWindow::SetWindowSize1024x768() { SetStandardWindowSize(1024, 768); }
 void TableWindow::SetWindowSize1280x1024() { SetStandardWindowSize(1280, 1024); }
+
+// ---- the custom card back ----
+
+void TableWindow::LoadCustomCardBack() {
+  const int w = geometry_.CardDrawWidth, h = geometry_.CardHeight;
+  picFloatCard->SetAreaGeometry(picFloatCard->x(), picFloatCard->y(), w, h);
+  const auto picture = LoadPicture(ResolvePicturePath(geometry_.PrefCustomCardFile));
+  if (!picture) return;  // the custom cell keeps the standard back
+  QImage back = MakeBackingImage(w, h, qRgb(255, 255, 255));
+  StretchBlt(back, 0, 0, w, h, *picture, 0, 0, picture->width(), picture->height());
+  FrameCardPicture(back, w, h, qRgb(0x80, 0x80, 0x80));
+  BitBlt(CardImages, CustomBackColumn * geometry_.CardWidth, SpecialRow * h, w, h, back, 0, 0, RasterOp::Copy);
+}
+
+void TableWindow::FrameCardPicture(QImage& area, int width, int height, QRgb colour) {
+  const QRgb black = qRgb(0, 0, 0);
+  FillRect(area, 0, 0, width, 1, black);
+  FillRect(area, 0, height - 1, width, 1, black);
+  FillRect(area, 0, 0, 1, height, black);
+  FillRect(area, width - 1, 0, 1, height, black);
+  if (!geometry_.PrefTrueCorners) return;
+  const int xs[2] = {0, width - 1}, ys[2] = {0, height - 1};
+  for (int cx = 0; cx < 2; ++cx)
+    for (int cy = 0; cy < 2; ++cy) {
+      const int x = xs[cx], y = ys[cy], dx = cx == 0 ? 1 : -1, dy = cy == 0 ? 1 : -1;
+      SetPixel(area, x, y, colour);
+      SetPixel(area, x + dx, y, colour);
+      SetPixel(area, x, y + dy, colour);
+      SetPixel(area, x + dx, y + dy, black);
+    }
+}
 
 bool TableWindow::OnMat(const PictureArea* area) const { return area == Table || area == DiscardArea; }
 

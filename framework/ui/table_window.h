@@ -73,6 +73,14 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   virtual void SetMainWindowSize(int /*width*/, int /*height*/) {}
   virtual bool ChangeCardSize(int /*width*/) { return false; }
 
+  // ---- the custom card back ----
+  // The custom back's picture, stretched to a card and framed, into its cell of the sheet (a
+  // picture that cannot be loaded leaves the standard back there).
+  void LoadCustomCardBack();
+  // A black frame round a card's picture; with rounded corners the three outer pixels of each
+  // corner take the colour given and the inner diagonal pixel is black.
+  void FrameCardPicture(QImage& area, int width, int height, QRgb colour);
+
   // Tiles source into the rectangle of target so that the pattern runs on across controls:
   // the window's own areas count from its corner, the areas on the mat from the mat's.
   void TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source);

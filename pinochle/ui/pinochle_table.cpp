@@ -120,12 +120,16 @@ bool PinochleTable::LoadCardImages(int width, const std::string& file) {
   const int standardBack = std::clamp(game_.PrefCardPicture, 1, 6);
   BitBlt(CardImages, framework::CustomBackColumn * w, framework::SpecialRow * h, w, h, CardImages,
          (standardBack + 1) * w, framework::SpecialRow * h, RasterOp::Copy);
-  DiscardStep = 0;
   game_.DefaultGapSlots = pinochle::DefaultHandGapSlots;
   game_.DefaultCardStep = static_cast<int>(platform::CInt(game_.CardWidth / 4.0));
   game_.HandGapSlots = game_.OpponentGapSlots = pinochle::DefaultHandGapSlots;
   DiscardStep = game_.DefaultCardStep;
   framework::InitStaggerOffsets(game_);
+  if (game_.CardImagesLoadedOnce) {
+    RescaleFontsForCardSize(framework::GetFontSizeClass(width),
+                            framework::GetFontSizeClass(game_.WindowRecord.LastCardWidth));
+    if (game_.PrefCardPicture > 6) LoadCustomCardBack();
+  }
   game_.WindowRecord.LastCardWidth = width;
   game_.CardImagesLoadedOnce = true;
   FillCardImagesBackground(PrefMeldColor);
@@ -141,6 +145,36 @@ void PinochleTable::FillCardImagesBackground(long colour) {
   if (CardImages.isNull()) return;
   FillRect(CardImages, game_.CardWidth * framework::ScratchColumn, game_.CardHeight * framework::SpecialRow,
            game_.CardWidth, game_.CardHeight, FromStoredColour(colour));
+}
+
+void PinochleTable::RescaleFontsForCardSize(int newClass, int oldClass) {
+  picStatusBar->Cls();
+  RepaintMainBackground();
+  ShowScoresheetAndBars(false);
+  const double factor = framework::FontRescaleFactor(newClass, oldClass);
+  framework::SetCardMetrics(game_, game_.CardWidth);
+  framework::InitStaggerOffsets(game_);
+  const bool hadFont = !game_.StatusFontName.empty();
+  if (!framework::RescaleStatusFont(game_, factor, IsFontUsable("Small Fonts")) && hadFont) {
+    QApplication::beep();
+    ShowMessageDialog(
+        "To correctly adjust font sizes for good appearance at your resolution setting,\n"
+        "Pinochle needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
+        "Because either or both of these have been removed from your system,\n"
+        "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
+        "Please rectify the installation of these fonts for proper display of text.",
+        1, "OK", "", "", "", 1, "Pinochle Error - Cannot adjust font");
+  }
+  // The raised stock box and the trick area take the new card size.
+  const framework::AreaRect raised = pinochle::StockBoxRaised(game_);
+  game_.DeckBox.Width = raised.Width;
+  game_.DeckBox.Height = raised.Height;
+  game_.DiscardArea = pinochle::TrickAreaRect(game_);
+  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
+  for (QWidget* w : {static_cast<QWidget*>(Form), static_cast<QWidget*>(picStatusBar),
+                     static_cast<QWidget*>(picScoresheet), static_cast<QWidget*>(picRules)})
+    w->setFont(font);
+  LayoutMainControls();
 }
 
 long PinochleTable::TintColour(int rop) const {
@@ -238,12 +272,69 @@ void PinochleTable::RedrawWholeTable() {
   }
 }
 
+void PinochleTable::AdjustAfterUserResize() {
+  const int oldW = game_.WindowWidth, oldH = game_.WindowHeight;
+  framework::AdjustAfterUserResizeFlags(game_);
+  if (game_.WindowWidth != oldW || game_.WindowHeight != oldH) ResizeToOuter(game_.WindowWidth, game_.WindowHeight);
+  Form->Refresh();
+  AutoSelectCardSize();
+  if (game_.CardSizeStandard && game_.WindowHeight < 450) ResizeToOuter(game_.WindowWidth, 450);
+  if (framework::DetectWindowSizeChoice(game_)) {
+    SaveSettingIfChanged(game_.PlayerName, "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
+    SaveSettingIfChanged(game_.PlayerName, "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
+  }
+}
+
+void PinochleTable::HandleMainResize(int state) {
+  if (game_.ResizeGuard) return;
+  game_.ResizeGuard = true;
+  UpdateOuterSizeFromClient();
+  const int last = game_.WindowRecord.LastWindowState;
+  if (state == 2) HideTableAreas(Mode1);
+  if (state != last && (state == 1 || last == 1)) {
+    game_.WindowRecord.LastWindowState = state;
+  } else if (!game_.AutoPlayRunning && (state == 0 || state == 2)) {
+    HideTableAreas(Mode1);
+    const bool layout = game_.LayoutInProgress;
+    game_.LayoutInProgress = true;
+    AdjustAfterUserResize();
+    LayoutMainControls();
+    picStatusBar->Cls();
+    LayoutStatusBar();
+    game_.LayoutInProgress = layout;
+    RedrawWholeTable();
+    SaveOrRestoreWindowRect(1);
+    game_.WindowRecord.LastWindowState = state;
+  } else if (game_.AutoPlayRunning) {
+    // The window keeps its size while the AutoPlayer runs.
+    if (state == last)
+      SaveOrRestoreWindowRect(2);
+    else if (last == 2)
+      showMaximized();
+    else
+      showNormal();
+  }
+  game_.ResizeGuard = false;
+}
+
 void PinochleTable::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  if (Form->size() == requestedClient_ || game_.LayoutInProgress) {
+  const QSize client = Form->size();
+  if (client == requestedClient_ || game_.LayoutInProgress) {
     // Our own sizing: the layout has already been made for it.
     UpdateOuterSizeFromClient();
     ApplyAreaGeometry();
+    return;
+  }
+  requestedClient_ = client;
+  HandleMainResize(CurrentWindowState());
+}
+
+void PinochleTable::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !game_.LayoutInProgress) {
+    const int state = CurrentWindowState();
+    if (state != game_.WindowRecord.LastWindowState) HandleMainResize(state);
   }
 }
 

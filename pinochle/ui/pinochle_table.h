@@ -68,6 +68,12 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   bool LoadCardImages(int width, const std::string& file);
   // The card size the window's height chooses, loaded when it differs.
   void AutoSelectCardSize();
+  // The status font and the font-sized areas for a new card-size class.
+  void RescaleFontsForCardSize(int newClass, int oldClass);
+  // After the user sized the window: the minimum size, the allowed cards, the custom size.
+  void AdjustAfterUserResize();
+  // The window's resize or state change (0 normal, 1 minimized, 2 maximized).
+  void HandleMainResize(int state);
   // Fills the sheet's tint cell (the meld colour's copy of a card is ANDed onto it).
   void FillCardImagesBackground(long colour);
   // Puts every area where the game state's geometry says.
@@ -253,6 +259,7 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void SetUpFloatCard();
