@@ -7,6 +7,7 @@
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <array>
 
 #include "pinochle/engine/hint.h"
 #include "pinochle/engine/scoring.h"
@@ -157,6 +158,94 @@ TEST_F(TableMotion, AStopOfTheAutoPlayerEndsAGlideAtOnceAtItsTarget) {
   EXPECT_TRUE(table->stopped);
   EXPECT_EQ(table->picFloatCard->pos(), QPoint(900, 600));
   window.reset(table.release());
+}
+
+// The deal's packet fans one back more per step on the stock: three with 12-card hands, four
+// with 16, and glides as one packet to its first slot.
+TEST_F(TableMotion, DealPacketFansItsBacksAndGlidesToTheHand) {
+  for (int count : {3, 4}) {
+    SCOPED_TRACE(count);
+    Open(800, 72);
+    pinochle::Game& g = *game;
+    window->Float.FrameMs = 0;
+    g.PrefNoAnimation = false;
+    window->DealPacket(pinochle::SidePlayer, 4, count);
+    const int cw = g.CardDrawWidth, step = g.PlayerCardStep;
+    ASSERT_TRUE(window->picFloatCard->isVisible());
+    EXPECT_EQ(window->picFloatCard->width(), cw + (count - 1) * step);
+    EXPECT_EQ(window->picFloatCard->pos(),
+              QPoint(window->PlayerArea->x() + g.PlayerHandLeft + 3 * step, window->PlayerArea->y()));
+    for (int k = 0; k < count; ++k)
+      EXPECT_TRUE(SameBack(window->picFloatCard->Image(), k * step, 0, k + 1 < count ? step : cw, g.CardHeight))
+          << "back " << k + 1;
+    // The stock box is one card again, its back redrawn.
+    EXPECT_EQ(window->DeckBox->width(), pinochle::StockBoxRaised(g).Width);
+    window->HideFloatCard();
+  }
+}
+
+// The whole selection rides in the floating card side by side, one step apart; put back, a
+// dragged card glides over its slot.
+TEST_F(TableMotion, SelectionLiftAndPutBack) {
+  Open(800, 72);
+  pinochle::Game& g = *game;
+  window->Float.FrameMs = 0;
+  g.PrefNoAnimation = false;
+  const std::array<int, 3> picked{2, 5, 9};
+  for (int s : picked) g.PlayerCardSelected[s] = true;
+  g.SelectionCount = 3;
+  window->PickUpPlayerCard(pinochle::EmptySlot, 40);
+  const int cw = g.CardDrawWidth, step = g.PlayerCardStep;
+  EXPECT_EQ(window->picFloatCard->geometry(), QRect(window->PlayerArea->x() + 40, window->PlayerArea->y(), cw + 2 * step,
+                                                    g.CardHeight));
+  for (int k = 0; k < 3; ++k)
+    EXPECT_TRUE(SameFace(window->picFloatCard->Image(), k * step, 0, k < 2 ? step : cw, g.CardHeight,
+                         g.PlayerHand[picked[k]]))
+        << "selected card " << k + 1;
+  EXPECT_TRUE(window->FloatCardShown);
+  // One card lifted and dragged away comes back over its slot.
+  window->HideFloatCard();
+  g.DraggedSlot = 6;
+  window->PickUpPlayerCard(g.PlayerHand[6], 300);
+  window->MoveFloatCard(500, 200);
+  window->ReplaceFloatCardOverHand();
+  EXPECT_EQ(window->picFloatCard->pos(),
+            QPoint(window->PlayerArea->x() + g.PlayerHandLeft + 5 * step, window->PlayerArea->y()));
+  // With the animation off nothing is lifted.
+  window->HideFloatCard();
+  g.PrefNoAnimation = true;
+  window->PickUpPlayerCard(g.PlayerHand[3], 10);
+  EXPECT_FALSE(window->picFloatCard->isVisible());
+}
+
+// An animated deal ends with the trump turned up under the stock in the raised box, the
+// floating card put away and both hands drawn.
+TEST_F(TableMotion, AnimatedDealEndsWithTheTrumpUnderTheStock) {
+  for (bool sixteen : {false, true}) {
+    SCOPED_TRACE(sixteen);
+    game = std::make_unique<pinochle::Game>();
+    auto table = std::make_unique<QuietTable>(*game);
+    table->Float.FrameMs = 0;
+    game->ops = table.get();
+    ASSERT_TRUE(table->ChangeCardSize(72));
+    table->SetWindowSize800x600();
+    table->show();
+    game->rng.Seed(5);
+    game->PrefStock64 = game->PrefDeal16 = sixteen;
+    window.reset(table.release());
+    pinochle::StartNewGame(*game);
+    const pinochle::Game& g = *game;
+    EXPECT_EQ(g.PlayerCardCount, sixteen ? 16 : 12);
+    EXPECT_FALSE(window->picFloatCard->isVisible());
+    EXPECT_FALSE(window->DealInProgress);
+    EXPECT_EQ(window->DeckBox->geometry(), Rect(pinochle::StockBoxRaised(g)));
+    const QImage box = window->DeckBox->Image();
+    const int cw = g.CardDrawWidth, ch = g.CardHeight, third = pinochle::RaisedStockCardY(g);
+    EXPECT_TRUE(SameFace(box, 0, 0, cw, third, g.Deck[g.DeckCount])) << "the trump's top third";
+    EXPECT_TRUE(SameBack(box, 2, third, cw, ch - third)) << "the stock over it";
+    EXPECT_TRUE(SameFace(window->PlayerArea->Image(), g.PlayerHandLeft, 0, 3, ch, g.PlayerHand[1]));
+    if (sixteen) Shot("pinochle-dealt-16");
+  }
 }
 
 }  // namespace

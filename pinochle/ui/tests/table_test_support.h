@@ -49,6 +49,13 @@ class QuietTable : public pinochle_ui::PinochleTable {
   void Say(const std::string& text) override {
     if (!text.empty()) said.push_back(text);
   }
+  // The table's tests see the boxes the engine asks for without waiting in them.
+  std::vector<std::string> boxes;
+  int ShowMessageDialog(const std::string& text, int, const std::string&, const std::string&, const std::string&,
+                        const std::string&, int defaultButton, const std::string&) override {
+    boxes.push_back(text);
+    return defaultButton;
+  }
 };
 
 // A game with a round dealt by the engine alone (no animation), then given to a window of the
