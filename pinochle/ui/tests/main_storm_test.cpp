@@ -140,8 +140,12 @@ void Storm(std::uint64_t seed) {
   EXPECT_TRUE(w.plainMessages.empty()) << w.plainMessages.front();
 }
 
-TEST(ClickStorm, NeverRunsTwoBodiesAndTheRoundsGoOn) {
-  for (std::uint64_t seed : {77u, 78u, 79u, 80u}) Storm(seed);
-}
+// One seed per test, so that the storms (each waits out the real animation times) run side by
+// side.
+class ClickStorm : public ::testing::TestWithParam<std::uint64_t> {};
+
+TEST_P(ClickStorm, NeverRunsTwoBodiesAndTheRoundsGoOn) { Storm(GetParam()); }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, ClickStorm, ::testing::Values(77u, 78u, 79u, 80u));
 
 }  // namespace
