@@ -233,9 +233,12 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void ApplyColoursAndRedraw();
   // Start Over and Preview: one colour target shown in its places.
   void ShowTargetColour(int target);
-  // The Colors tab's test of the status bar, and the bar as play shows it again.
+  // The Colors tab's test of the status bar, and the bar as play shows it again. While it
+  // shows, the refusal field reads "This is a color test" and the meld field "Meld:xx" on the
+  // meld flash colour.
   void ShowColourTest();
   void EndColourTest();
+  bool ColourTestShowing = false;
   void StartNewGameAfterDealChange();
   // The window work of a changed option.
   void DoPreferenceWork(pinochle::Work work);

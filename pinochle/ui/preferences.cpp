@@ -235,6 +235,7 @@ void PinochleTable::ShowTargetColour(int target) {
 }
 
 void PinochleTable::ShowColourTest() {
+  ColourTestShowing = true;
   LayoutStatusBar();
   BlankStatusCounters();
   game_.StatusMessage = "This is a color test";
@@ -244,6 +245,7 @@ void PinochleTable::ShowColourTest() {
 }
 
 void PinochleTable::EndColourTest() {
+  ColourTestShowing = false;
   LayoutStatusBar();
   game_.StatusMessage.clear();
   if (game_.WaitingForStart) {

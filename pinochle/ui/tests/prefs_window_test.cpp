@@ -99,9 +99,11 @@ TEST_F(PrefsWindow, TheDialogOnTheTable) {
   c.SSTab1->setCurrentIndex(1);
   EXPECT_TRUE(game->PrefDisplayMeldablePoints);
   EXPECT_EQ(game->StatusMessage, "This is a color test");
+  EXPECT_TRUE(window->ColourTestShowing);
   c.SSTab1->setCurrentIndex(0);
   EXPECT_FALSE(game->PrefDisplayMeldablePoints);
   EXPECT_TRUE(game->StatusMessage.empty());
+  EXPECT_FALSE(window->ColourTestShowing);
 
   // A mat colour previewed shows on the table; Cancel puts the applied one back.
   const QRgb mat = window->Table->BackColor();
