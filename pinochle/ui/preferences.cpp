@@ -299,8 +299,8 @@ void PinochleTable::DoPreferenceWork(pinochle::Work work) {
       if (!g.NoRoundRunning) DrawOpponentHand(Mode1);
       break;
     case Work::ReloadCardBack:
-      // The sheet carries the back in force; a new one means the sheet again.
-      if (g.CardImagesLoadedOnce) ChangeCardSize(g.CardWidth);
+      // A standard back is drawn from its own cell; a custom one is loaded into the custom cell.
+      if (g.PrefCardPicture > 6) LoadCustomCardBack();
       if (!g.NoRoundRunning) {
         DrawOpponentHand(Mode1);
         DrawTrumpCard();

@@ -4,6 +4,7 @@
 // the table: the Colors tab's status-bar test, a mat colour previewed and cancelled, OK after a
 // deal option changed mid-round starting a new game.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -115,6 +116,17 @@ TEST_F(PrefsWindow, TheDialogOnTheTable) {
   EXPECT_EQ(window->Table->BackColor() & 0xFFFFFF, qRgb(0, 255, 0) & 0xFFFFFF);
   c.cmdCancel->click();
   EXPECT_EQ(window->Table->BackColor(), mat);
+
+  // Another standard back: the opponent's hand shows it at once, the table stays up.
+  pinochle_ui::Config& b = window->OpenPreferences();
+  b.SSTab1->setCurrentIndex(3);
+  b.Combo1->setCurrentIndex(2);
+  emit b.Combo1->activated(2);
+  b.cmdOK->click();
+  EXPECT_EQ(window->Options.CardPicture, 3);
+  EXPECT_EQ(game->PrefCardPicture, 3);
+  EXPECT_TRUE(window->Table->isVisible());
+  EXPECT_TRUE(window->PlayerArea->isVisible());
 
   // A deal option changed while the round runs: OK deals a new game on its rules.
   ASSERT_FALSE(game->NoRoundRunning);
