@@ -56,8 +56,9 @@ pinochle::DropTarget Main::DropTargetAt(int stripX, int stripY) const {
 
 void Main::MoveFloatBy(int dx, int dy) {
   if (!FloatCardShown || (dx == 0 && dy == 0)) return;
-  picFloatCard->move(picFloatCard->x() + dx, picFloatCard->y() + dy);
-  picFloatCard->raise();
+  // The corners are sampled and painted at the new place; the move lets events run (a move or
+  // the release arriving meanwhile waits in the pending-event slot).
+  MoveFloatCard(picFloatCard->x() + dx, picFloatCard->y() + dy);
 }
 
 // ---- the pending-event slot's bodies ----

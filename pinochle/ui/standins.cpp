@@ -2,6 +2,7 @@
 // one named function each. The player is the factory player "Player"; records and files stay
 // silent (nothing is read or written); the AutoPlayer plays at Expert.
 #include "pinochle/ui/main_window.h"
+#include "table/help_window.h"
 
 namespace pinochle_ui {
 
@@ -26,6 +27,6 @@ void Main::ShowLeagueTable() {}
 
 void Main::ShowHallOfFame() {}
 
-void Main::ShowHelp(int) {}
+void Main::ShowHelp(int command) { table::ShowHelp(this, HelpFile, command); }
 
 }  // namespace pinochle_ui

@@ -125,6 +125,7 @@ TEST(AutoPlayerInTheWindow, StopsAtOnceOnTheStopButtonInTheMiddleOfAGlide) {
   ASSERT_TRUE(t.Load());
   // Real timings: pauses and glides take their time, so the Stop comes in the middle of one.
   t.w().InstantPauses = false;
+  t.w().Float.FrameMs = 10;
   t.w().answers = {};
   t.w().AskAutoPlayerSkill();
   t.w().autoPlayerSkill = 3;

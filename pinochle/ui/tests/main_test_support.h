@@ -76,6 +76,7 @@ class TestMain : public pinochle_ui::Main {
  public:
   explicit TestMain(pinochle::Game& game) : pinochle_ui::Main(game) {
     InstantPauses = true;
+    Float.FrameMs = 0;
     KeepProcess = true;
     // A pop-up menu waits for a person to close it: here it closes once shown, after running
     // the item a test chose.
