@@ -32,17 +32,15 @@ namespace {
 // Calls answer with the first visible top-level window of type W, polling until there is one.
 template <typename W>
 void AnswerWhenShown(QWidget& owner, std::function<void(W*)> answer) {
-  auto poll = std::make_shared<std::function<void()>>();
-  *poll = [&owner, answer, poll] {
+  QTimer::singleShot(5, &owner, [&owner, answer] {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* w = dynamic_cast<W*>(top); w && w->isVisible()) {
         answer(w);
         *poll = nullptr;  // the poll held itself; let it go
         return;
       }
-    QTimer::singleShot(5, &owner, *poll);
-  };
-  QTimer::singleShot(5, &owner, *poll);
+    AnswerWhenShown<W>(owner, answer);
+  });
 }
 
 // A band of pixel rows of a panel holding ink, with the colours and the extent of each half.
