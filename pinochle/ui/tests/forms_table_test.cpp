@@ -36,7 +36,6 @@ void AnswerWhenShown(QWidget& owner, std::function<void(W*)> answer) {
     for (QWidget* top : QApplication::topLevelWidgets())
       if (auto* w = dynamic_cast<W*>(top); w && w->isVisible()) {
         answer(w);
-        *poll = nullptr;  // the poll held itself; let it go
         return;
       }
     AnswerWhenShown<W>(owner, answer);
