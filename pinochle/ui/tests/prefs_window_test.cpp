@@ -35,12 +35,14 @@ class PrefsWindow : public TableFixture {
     home = fs::temp_directory_path() / ("pinochle-prefs-window-" + std::to_string(::getpid()));
     fs::remove_all(home);
     fs::create_directories(home);
-    ::setenv("XDG_CONFIG_HOME", home.c_str(), 1);
+    // Settings, player files and the one-copy lock of this process's own: the tests run side
+    // by side in separate processes.
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) ::setenv(v, home.c_str(), 1);
   }
   void TearDown() override {
     window.reset();
     framework::OverrideScreenColourCount(0);
-    ::unsetenv("XDG_CONFIG_HOME");
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) ::unsetenv(v);
     fs::remove_all(home);
   }
   void Store(const std::string& key, const std::string& value) {
