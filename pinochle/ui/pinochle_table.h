@@ -202,11 +202,11 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void DrawRulesPanel(const std::string& title, const std::vector<std::string>& lines) override;
   void ShowScoresheetAndBars(bool visible);
   void ShowPlayerBanner() override;
-  // The colours of the score sheet and the rules panel, and of the meld tallies on the sheet
-  // (the colour preferences set them).
-  long PrefScoresheetBackColor = 0xC0C0C0;  // light grey
-  long PrefScoresheetTextColor = 0x000000;
-  long PrefMeldScoreColor = 0x008000;       // green
+  // The colours of the score sheet and the rules panel, and of the meld tallies on the sheet,
+  // as the player's preferences hold them.
+  long PrefScoresheetBackColor() const { return Options.Colours[pinochle::ScoresheetBackColor]; }
+  long PrefScoresheetTextColor() const { return Options.Colours[pinochle::ScoresheetTextColor]; }
+  long PrefMeldScoreColor() const { return Options.Colours[pinochle::MeldScoreColor]; }
 
   // ---- preferences (preferences.cpp) ----
   void UnloadPreferencesWindow() override;

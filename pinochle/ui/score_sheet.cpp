@@ -45,7 +45,7 @@ void DrawRight(QImage& img, int right, int y, const QString& text, const QFont& 
 }  // namespace
 
 void PinochleTable::ClearScoresheetPanel() {
-  picScoresheet->SetBackColor(FromStoredColour(PrefScoresheetBackColor));
+  picScoresheet->SetBackColor(FromStoredColour(PrefScoresheetBackColor()));
   picScoresheet->Cls();
   DrawBevel(picScoresheet, true, false);
   picScoresheet->Refresh();
@@ -70,8 +70,8 @@ void PinochleTable::DrawScoresheet(const std::vector<pinochle::ScoresheetRow>& g
   QImage& img = picScoresheet->Image();
   const int w = img.width(), h = img.height();
   const int middle = w / 2;
-  const QRgb ink = FromStoredColour(PrefScoresheetTextColor);
-  const QRgb meldInk = FromStoredColour(PrefMeldScoreColor);
+  const QRgb ink = FromStoredColour(PrefScoresheetTextColor());
+  const QRgb meldInk = FromStoredColour(PrefMeldScoreColor());
   int y = TopMargin;
   int columnsTop = -1;
   for (const pinochle::ScoresheetCells& cells : pinochle::ScoresheetCellsFor(rows)) {
@@ -108,7 +108,7 @@ void PinochleTable::DrawRulesPanel(const std::string& title, const std::vector<s
     picRules->hide();
     return;
   }
-  picRules->SetBackColor(FromStoredColour(PrefScoresheetBackColor));
+  picRules->SetBackColor(FromStoredColour(PrefScoresheetBackColor()));
   DrawBevel(picRules, false, true);
   QImage& img = picRules->Image();
   // The font shrinks until the title and every word fit the panel.
@@ -118,7 +118,7 @@ void PinochleTable::DrawRulesPanel(const std::string& title, const std::vector<s
     font.setPointSizeF(font.pointSizeF() - 0.25);
   QFont underlined = font;
   underlined.setUnderline(true);
-  const QRgb ink = FromStoredColour(PrefScoresheetTextColor);
+  const QRgb ink = FromStoredColour(PrefScoresheetTextColor());
   const int line = RowHeight(font);
   DrawCentred(img, 0, img.width(), 2, QString::fromStdString(title), underlined, ink);
   int y = 2 + line;

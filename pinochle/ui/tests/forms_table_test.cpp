@@ -135,9 +135,9 @@ class FormsTable : public ::testing::Test {
     pinochle::StartNewGame(*game);
     QApplication::processEvents();
   }
-  QRgb Back() const { return platform::forms::FromStoredColour(window->PrefScoresheetBackColor); }
-  QRgb Ink() const { return platform::forms::FromStoredColour(window->PrefScoresheetTextColor) | 0xFF000000u; }
-  QRgb MeldInk() const { return platform::forms::FromStoredColour(window->PrefMeldScoreColor) | 0xFF000000u; }
+  QRgb Back() const { return platform::forms::FromStoredColour(window->PrefScoresheetBackColor()); }
+  QRgb Ink() const { return platform::forms::FromStoredColour(window->PrefScoresheetTextColor()) | 0xFF000000u; }
+  QRgb MeldInk() const { return platform::forms::FromStoredColour(window->PrefMeldScoreColor()) | 0xFF000000u; }
   std::vector<Band> SheetBands() const {
     const QImage& img = window->picScoresheet->Image();
     return Bands(img, Back(), img.width() / 2);
@@ -220,13 +220,38 @@ TEST_F(FormsTable, RoundsThatOverflowAreSummedAndNothingIsCutOff) {
   }
 }
 
+// The sheet and the panel are drawn in the player's colours, not the factory ones.
+TEST_F(FormsTable, TheSheetAndPanelTakeThePlayersColours) {
+  Open(640);
+  window->Options.Colours[pinochle::ScoresheetBackColor] = 0x80FFFF;  // light yellow
+  window->Options.Colours[pinochle::ScoresheetTextColor] = 0x800000;  // navy
+  window->Options.Colours[pinochle::MeldScoreColor] = 0x0000C0;       // red
+  window->ApplyTableColours();
+  game->GameNumber = 1;
+  Rounds({{250, 90}});
+  game->PlayerMeldTally = 40;
+  game->TrickState = pinochle::StockPhase;
+  pinochle::RefreshScoresheet(*game);
+  const QRgb back = platform::forms::FromStoredColour(0x80FFFF);
+  EXPECT_EQ(window->picScoresheet->Image().pixel(1, window->picScoresheet->height() - 2) | 0xFF000000u, back | 0xFF000000u);
+  const std::vector<Band> text = TextBands(SheetBands());
+  ASSERT_GE(text.size(), 2u);
+  EXPECT_TRUE(DrawnIn(text[0], Back(), Ink(), MeldInk()));
+  EXPECT_TRUE(DrawnIn(text.back(), Back(), MeldInk(), Ink()));
+  game->PrefAllTricks = true;
+  pinochle::DrawRulesPanel(*game);
+  ASSERT_TRUE(window->picRules->isVisible());
+  const QImage& rules = window->picRules->Image();
+  EXPECT_EQ(rules.pixel(2, rules.height() - 3) | 0xFF000000u, back | 0xFF000000u);
+}
+
 TEST_F(FormsTable, TheRulesAndBonusesPanels) {
   Open(640, [](Game& g) {
     g.PrefAllTricks = g.PrefRoundhouse = g.PrefAutoKnock = g.PrefScoreByRound = g.PrefScoreBase5 = true;
     g.PrefRedPinochle = g.PrefMustOverPlay = g.PrefDixAlone = g.PrefStock64 = true;
     g.PrefLastTrick = true;
   });
-  const QRgb back = platform::forms::FromStoredColour(window->PrefScoresheetBackColor);
+  const QRgb back = platform::forms::FromStoredColour(window->PrefScoresheetBackColor());
   auto bands = [&] {
     const QImage& img = window->picRules->Image();
     return TextBands(Bands(img, back, -1));
