@@ -13,17 +13,26 @@
 #include <QImage>
 #include <QPointer>
 #include <array>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/ui/float_card.h"
+#include "framework/ui/media.h"
 #include "framework/ui/table_window.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/table_ops.h"
+#include "pinochle/players/player_file.h"
+#include "pinochle/ui/player_dialog.h"
 #include "pinochle/players/options.h"
 #include "platform/forms/picture_area.h"
 
 class QDialog;
+
+namespace pinochle {
+struct PinochleOptions;
+}
 
 namespace pinochle_ui {
 
@@ -247,13 +256,56 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   Config& OpenPreferences();
 
   // ---- media (media.cpp) ----
+  // The media preferences the engine's state does not hold (the preferences load sets them
+  // through ApplyMediaOptions; the device flags are the preferences' own, set by
+  // DetectMediaDevices).
+  struct MediaSettings {
+    bool PrefSoundEnabled = true;
+    bool PrefNoSoundSync = false;
+    std::string PrefWinSpeechDict;
+    std::string PrefWinSpeechFont;
+    int PrefWinSpeechPitch = 150;
+    int PrefWinSpeechTempo = 250;
+    int PrefWinSpeechVolume = 250;
+    bool MusicOn = false;
+    std::string PrefMusicFile;
+    int MusicPlayMethod = 2;
+    std::string MusicNowPlaying;
+    std::string MusicCurrentPiece;
+    std::string CardPlaceFile;  // the card-place sound as it is played
+  };
+  MediaSettings MediaPrefs;
+  // The devices (none until DetectMediaDevices; tests put fakes in).
+  framework::Media& Devices();
+  framework::MediaState MediaOf();
+  void DetectMediaDevices();
+  // The media settings and the records' colours of the player's options.
+  void ApplyMediaOptions(const pinochle::PinochleOptions& options);
+  // Closes the splash window if it shows (before a box at start-up).
+  std::function<void()> onCloseIntro;
   void Say(const std::string& text) override;
   void PlaySoundFile(const std::string& path) override;
   void WaitForSound() override;
   void StopMusic() override;
   void PurgeSpeech() override;
+  // Ends speech's session (the next utterance reopens it with the current settings).
+  void StopSpeech();
+  // The next piece by a play method (0 stop, 1 repeat, 2 the folder in turn, 3 at random).
+  void PlayNextMusic(int method);
+  std::unique_ptr<framework::Media> DevicesHeld;
 
-  // ---- records and player files (records_windows.cpp, player_files.cpp) ----
+  // ---- records and player files (records_windows.cpp, players.cpp) ----
+  // The player files of the user's data folder, and the player dialog's state.
+  pinochle::PlayerFiles PlayerFiles;
+  PlayerChoice Players;
+  long PrefScoreWinColor = 0x800000;   // the Scoreboard's won and lost rows
+  long PrefScoreLossColor = 0x000080;
+  QPointer<QDialog> SwitchFormOpen;
+  QPointer<QDialog> ScoreboardOpen;
+  QPointer<QDialog> RecordsOpen;
+  // The player dialog set up for its role (Players.SwitchMode, the AutoPlayer's menu item) and
+  // run modally; its result.
+  int ShowSwitchForm();
   void ShowScoreboard(int kind) override;
   void SavePlayerScoreboard() override;
   void RecordCompletedGame(int gameNumber, int playerTotal, int opponentTotal) override;

@@ -119,6 +119,7 @@ void PinochleTable::TakeOptions() {
   g.PrefErrorBackColor = colour(pinochle::ErrorBackColor);
   g.PrefErrorTextColor = colour(pinochle::ErrorTextColor);
   g.CardHighlightColor = colour(pinochle::CardHiliteColor);
+  ApplyMediaOptions(o);
   PrefColorMelds = box(32);
   PrefStaggerHand = box(26);
   PrefNoCardDrag = box(19);

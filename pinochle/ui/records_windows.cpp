@@ -8,6 +8,7 @@
 
 #include "pinochle/engine/player_moves.h"
 #include "framework/ui/table_window.h"
+#include "pinochle/ui/pinochle_table.h"
 #include "table/records_windows.h"
 
 namespace pinochle_ui {
@@ -105,6 +106,13 @@ void ShowLeagueTable(const RecordsOpening& at) {
   LeagueTableWindow window(g, at.Files, &at.Table);
   window.onDone = [&g] { pinochle::ReturnCursorToPlay(g); };
   Run(at, window, window.Done, pinochle::LeagueTableSpokenText(window.View()));
+}
+
+// ---- the table's Scoreboard ----
+
+void PinochleTable::ShowScoreboard(int kind) {
+  pinochle_ui::ShowScoreboard({*this, game_, PlayerFiles, PrefScoreWinColor, PrefScoreLossColor, {}, &ScoreboardOpen},
+                              kind);
 }
 
 }  // namespace pinochle_ui

@@ -24,18 +24,4 @@ int PinochleTable::ShowMessageDialog(const std::string& /*text*/, int /*icon*/, 
 // ---- action messages (action_messages.cpp) ----
 void PinochleTable::ShowActionMessage(int /*code*/) {}
 
-// ---- media (media.cpp) ----
-void PinochleTable::Say(const std::string& /*text*/) {}
-void PinochleTable::PlaySoundFile(const std::string& /*path*/) {}
-void PinochleTable::WaitForSound() {}
-void PinochleTable::StopMusic() {}
-void PinochleTable::PurgeSpeech() {}
-
-// ---- records and player files (records_windows.cpp, player_files.cpp) ----
-void PinochleTable::ShowScoreboard(int /*kind*/) {}
-void PinochleTable::SavePlayerScoreboard() {}
-void PinochleTable::RecordCompletedGame(int /*gameNumber*/, int /*playerTotal*/, int /*opponentTotal*/) {}
-void PinochleTable::EmptyTemporaryGamesFile() {}
-void PinochleTable::DeleteTemporaryGamesFile() {}
-
 }  // namespace pinochle_ui
