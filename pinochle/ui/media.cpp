@@ -67,7 +67,15 @@ void PinochleTable::ApplyMediaOptions(const pinochle::PinochleOptions& o) {
   PrefScoreLossColor = o.Colours[pinochle::ScoreLossColor];
 }
 
-void PinochleTable::DetectMediaDevices() { framework::DetectMediaDevices(MediaOf()); }
+void PinochleTable::DetectMediaDevices() {
+  // Sound needs the sound server; the speech engine and the synthesiser play through it, so
+  // without one the devices stay "none".
+  if (!platform::media::SoundServerRunning()) {
+    WaveDeviceAvailable = SpeechAvailable = MidiDeviceAvailable = false;
+    return;
+  }
+  framework::DetectMediaDevices(MediaOf());
+}
 
 void PinochleTable::Say(const std::string& text) { framework::Say(MediaOf(), text); }
 

@@ -258,7 +258,7 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   // ---- media (media.cpp) ----
   // The media preferences the engine's state does not hold (the preferences load sets them
   // through ApplyMediaOptions; the device flags are the preferences' own, set by
-  // DetectMediaDevices).
+  // DetectMediaDevices, defined with the media).
   struct MediaSettings {
     bool PrefSoundEnabled = true;
     bool PrefNoSoundSync = false;
@@ -278,7 +278,6 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   // The devices (none until DetectMediaDevices; tests put fakes in).
   framework::Media& Devices();
   framework::MediaState MediaOf();
-  void DetectMediaDevices();
   // The media settings and the records' colours of the player's options.
   void ApplyMediaOptions(const pinochle::PinochleOptions& options);
   // Closes the splash window if it shows (before a box at start-up).

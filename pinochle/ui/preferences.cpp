@@ -88,13 +88,6 @@ std::string WindowsFolder() { return gin::GetWindowsFolder(); }
 
 double PinochleTable::ScreenColourCount() { return framework::ScreenColourCount(); }
 
-void PinochleTable::DetectMediaDevices() {
-  // Sound needs the sound server; the speech engine and the synthesiser play through it.
-  WaveDeviceAvailable = platform::media::SoundServerRunning();
-  SpeechAvailable = WaveDeviceAvailable;
-  MidiDeviceAvailable = WaveDeviceAvailable && !platform::media::DefaultSoundFont().empty();
-}
-
 void PinochleTable::TakeOptions() {
   const pinochle::PinochleOptions& o = Options;
   auto box = [&](int b) { return o.Box[static_cast<std::size_t>(b)]; };

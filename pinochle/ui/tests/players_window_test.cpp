@@ -108,6 +108,7 @@ TEST_F(PlayersWindow, ADamagedFileOffersAFreshOneOrTheExit) {
     SCOPED_TRACE(answer == 1 ? "Yes" : "No");
     fs::remove_all(folder);
     fs::create_directories(folder);
+    platform::DeleteSection(pinochle::SettingsApp, pinochle::ProgramSection);  // a clean previous exit
     Write(folder / "ann.psb", damaged);
     Table t;
     t.w().answers = {answer};
