@@ -4,6 +4,7 @@
 
 #include "framework/ui/media.h"
 #include "pinochle/players/options.h"
+#include "pinochle/ui/intro.h"
 #include "pinochle/ui/pinochle_table.h"
 
 namespace pinochle_ui {
@@ -46,9 +47,7 @@ framework::MediaState PinochleTable::MediaOf() {
           m.MusicCurrentPiece,
           g.rng,
           *g.clock,
-          [this] {
-            if (onCloseIntro) onCloseIntro();
-          }};
+          [] { UnloadIntro(); }};
 }
 
 void PinochleTable::ApplyMediaOptions(const pinochle::PinochleOptions& o) {

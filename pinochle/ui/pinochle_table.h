@@ -280,8 +280,6 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   framework::MediaState MediaOf();
   // The media settings and the records' colours of the player's options.
   void ApplyMediaOptions(const pinochle::PinochleOptions& options);
-  // Closes the splash window if it shows (before a box at start-up).
-  std::function<void()> onCloseIntro;
   void Say(const std::string& text) override;
   void PlaySoundFile(const std::string& path) override;
   void WaitForSound() override;

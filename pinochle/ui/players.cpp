@@ -8,6 +8,7 @@
 #include "framework/ui/player_dialog.h"
 #include "pinochle/players/options.h"
 #include "pinochle/players/scoreboard.h"
+#include "pinochle/ui/intro.h"
 #include "pinochle/ui/main_window.h"
 #include "pinochle/ui/player_dialog.h"
 #include "pinochle/ui/records_windows.h"
@@ -73,7 +74,7 @@ void Main::ChangePlayers(int mode) {
   };
   c.SavePlayerScoreboard = [this, &g] { return pinochle::SavePlayerScoreboard(g, PlayerFiles); };
   c.ShowWindowForChoice = [this] {
-    if (onCloseIntro) onCloseIntro();
+    UnloadIntro();
     picStatusBar->hide();
     if (!isVisible()) show();
   };
