@@ -161,15 +161,7 @@ void GinTable::DrawStatusField(int id) {
     case FieldErrorYellow: {
       const int x1 = g.MessageFieldLeft, x2 = g.MessageFieldLeft + g.MessageFieldWidth;
       const QRgb back = id == FieldError ? FromStoredColour(game_.PrefErrorBackColor) : BrightYellow;
-      DrawStatusPanel(KindMessage, x1, x2, top, bottom, back, FillSolid, "");
-      // The error text in its own colour.
-      const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-      const QString t = QString::fromStdString(game_.ErrorMessage);
-      QImage clip = picStatusBar->Image().copy(x1 + 1, top + 1, std::max(1, x2 - x1 - 1), std::max(1, bottom - top - 1));
-      DrawText(clip, 1, std::max(0, (bottom - top + 1 - TextHeight(font, t)) / 2) - 1, t, font,
-               FromStoredColour(game_.PrefErrorTextColor));
-      BitBlt(picStatusBar->Image(), x1 + 1, top + 1, clip.width(), clip.height(), clip, 0, 0, RasterOp::Copy);
-      if (!StatusBatchPaint) picStatusBar->Refresh();
+      DrawStatusTextPanel(KindMessage, x1, x2, back, game_.ErrorMessage, FromStoredColour(game_.PrefErrorTextColor));
       return;
     }
     case FieldHand: counter(4, "Hand:" + Num(game_.PlayerHandPoints), dialog); return;
@@ -181,19 +173,9 @@ void GinTable::DrawStatusField(int id) {
       return;
     }
     case FieldStock:
-      DrawStatusPanel(KindCounter, g.StockFieldLeft, g.StockFieldLeft + g.StockFieldWidth + 1, top, bottom, dialog,
-                      FillSolid, "");
-      {
-        // The stock counter is narrow: its text starts near the edge.
-        const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-        const QString t = QString::fromStdString("Stock:" + Num(gin::CountStockRemaining(game_)));
-        QImage clip = picStatusBar->Image().copy(g.StockFieldLeft + 1, top + 1, std::max(1, g.StockFieldWidth),
-                                                 std::max(1, bottom - top - 1));
-        DrawText(clip, 1, std::max(0, (bottom - top + 1 - TextHeight(font, t)) / 2) - 1, t, font, Black);
-        BitBlt(picStatusBar->Image(), g.StockFieldLeft + 1, top + 1, clip.width(), clip.height(), clip, 0, 0,
-               RasterOp::Copy);
-        if (!StatusBatchPaint) picStatusBar->Refresh();
-      }
+      // The stock counter is narrow: its text starts near the edge.
+      DrawStatusTextPanel(KindCounter, g.StockFieldLeft, g.StockFieldLeft + g.StockFieldWidth + 1, dialog,
+                          "Stock:" + Num(gin::CountStockRemaining(game_)), Black);
       return;
     case FieldRound: counter(1, "Round:" + Num(game_.RoundNumber), dialog); return;
     case FieldTurn: counter(2, "Turn:" + Num(game_.TurnNumber), dialog); return;

@@ -71,6 +71,18 @@ void TableWindow::DrawStatusPanel(int kind, int x1, int x2, int y1, int y2, QRgb
   if (!StatusBatchPaint) picStatusBar->Refresh();
 }
 
+void TableWindow::DrawStatusTextPanel(int kind, int x1, int x2, QRgb back, const std::string& text, QRgb ink) {
+  const int top = 2, bottom = StatusButtons().Size + 2;
+  DrawStatusPanel(kind, x1, x2, top, bottom, back, PanelFillSolid, "");
+  const QFont font = MakeFont(geometry_.StatusFontName, geometry_.StatusFontSize);
+  const QString t = QString::fromStdString(text);
+  QImage& bar = picStatusBar->Image();
+  QImage clip = bar.copy(x1 + 1, top + 1, std::max(1, x2 - x1 - 1), std::max(1, bottom - top - 1));
+  DrawText(clip, 1, std::max(0, (bottom - top + 1 - TextHeight(font, t)) / 2) - 1, t, font, ink);
+  BitBlt(bar, x1 + 1, top + 1, clip.width(), clip.height(), clip, 0, 0, RasterOp::Copy);
+  if (!StatusBatchPaint) picStatusBar->Refresh();
+}
+
 void TableWindow::DrawStatusButton(int id) {
   if (geometry_.LayoutInProgress || StatusDrawSuspended) return;
   const StatusButtonRow row = StatusButtons();

@@ -142,6 +142,9 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // fills the box with the colour, anything else draws its outline only.
   void DrawStatusPanel(int kind, int x1, int x2, int y1, int y2, QRgb colour, int fill, const std::string& text,
                        bool bold = false);
+  // A sunken panel on back whose text is drawn in ink from 2 pixels in, clipped to the panel
+  // (the refusal in its colours, the stock counter).
+  void DrawStatusTextPanel(int kind, int x1, int x2, QRgb back, const std::string& text, QRgb ink);
   // A button raised with its icon (1..Count), or the large button: 998 "Start", 999 "Stop
   // AutoPlay", 997 "Please Wait".
   void DrawStatusButton(int id);

@@ -250,20 +250,18 @@ void Main::StartFromPressButton() {
   pinochle::StartNewRound(g);
 }
 
-void Main::StatusBarMouseDownBody(int, int, int, int) {}
+// The bar's own bodies (status_bar.cpp); the Start and Stop buttons and the commands are here.
+void Main::StatusBarMouseDownBody(int button, int shift, int x, int y) { StatusBarMouseDown(button, shift, x, y); }
 
-void Main::StatusBarMouseMoveBody(int, int, int, int) {}
+void Main::StatusBarMouseMoveBody(int button, int shift, int x, int y) { StatusBarMouseMove(button, shift, x, y); }
 
-void Main::StatusBarMouseUpBody(int button, int, int, int) {
+void Main::StatusBarMouseUpBody(int button, int shift, int x, int y) {
   BodyScope scope(*this);
-  pinochle::Game& g = game();
-  if (button != MouseLeft) return;
-  if (g.WaitingForStart && !g.AutoPlayRunning) {
-    StartFromPressButton();
-  } else if (g.AutoPlayRunning) {
-    DrawStatusField(997);
-    StopAutoPlayer();
-  }
+  StatusBarMouseUp(button, shift, x, y);
 }
+
+void Main::StatusStartReleased() { StartFromPressButton(); }
+
+void Main::StatusStopReleased() { StopAutoPlayer(); }
 
 }  // namespace pinochle_ui

@@ -84,7 +84,7 @@ class Main : public PinochleTable, public framework::MainBase {
   bool StockCardLifted = false;
   bool DragInProgress = false;
   // Whether a refusal text stands in the message field (the stock's drag and release wait).
-  virtual bool RefusalTextShown() const { return false; }
+  virtual bool RefusalTextShown() const { return RefusalShown(); }
 
   // ---- the handlers of the areas (button, shift, x, y in the area's pixels) ----
   void DeckBoxMouseDown(int button, int shift, int x, int y);
@@ -118,6 +118,11 @@ class Main : public PinochleTable, public framework::MainBase {
   void StatusBarMouseDownBody(int button, int shift, int x, int y);
   void StatusBarMouseMoveBody(int button, int shift, int x, int y);
   void StatusBarMouseUpBody(int button, int shift, int x, int y);
+  void StatusStartReleased() override;
+  void StatusStopReleased() override;
+  void StatusExplain() override { CmdExplain(); }
+  void StatusSuggest() override { CmdSuggest(); }
+  void StatusUndo() override { CmdUndo(); }
   // Play waits for the Start button (the pointer moved onto it the first time).
   void EnterWaitForStart(bool movePointer);
   // Play starts from the Start button.

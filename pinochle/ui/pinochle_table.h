@@ -21,8 +21,10 @@
 #include "framework/ui/float_card.h"
 #include "framework/ui/media.h"
 #include "framework/ui/table_window.h"
+#include "pinochle/engine/action_messages.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/table_ops.h"
+#include "pinochle/engine/window_layout.h"
 #include "pinochle/players/player_file.h"
 #include "pinochle/ui/player_dialog.h"
 #include "pinochle/players/options.h"
@@ -190,14 +192,52 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void BlankStatusCounters() override;
   void RedrawTurnField() override;
   void RedrawStatusBar() override;
+  // The bar's geometry (LayoutStatusBar) and the preferences only the bar reads.
+  pinochle::StatusBarLayout StatusBar;
+  bool PrefNoTips = false;
+  // clear: the bar is cleared first.
+  void RedrawStatusBar(bool clear);
+  // which: 0 every button and the stock field, 1 stagger, 2 sort, 3 meld colouring.
+  void RedrawStatusButtons(int which);
+  void ClearStatusFields();
+  // The sort button's icon after a lock change; unlocked, the hand is sorted and redrawn.
+  void ApplySortButton();
+  int StatusBarHitTest(int x, int y) const;
+  // The mouse bodies of the bar (the main window's handlers call them under their guards).
+  void StatusBarMouseDown(int button, int shift, int x, int y);
+  void StatusBarMouseMove(int button, int shift, int x, int y);
+  void StatusBarMouseUp(int button, int shift, int x, int y);
+  // What a release runs that the main window owns: play starts from the Start button, the
+  // AutoPlayer stops, the Explain, Suggest and Undo commands.
+  virtual void StatusStartReleased() {}
+  virtual void StatusStopReleased() {}
+  virtual void StatusExplain() {}
+  virtual void StatusSuggest() {}
+  virtual void StatusUndo() {}
+  // The six buttons, their icons and tips, and the state the bar's face follows.
+  framework::StatusButtonRow StatusButtons() const override;
+  framework::StatusIcon StatusButtonIcon(int button) const override;
+  std::string StatusButtonTipText(int button) const override;
+  bool StatusWaitingForStart() const override { return game_.WaitingForStart; }
+  bool StatusAutoPlayRunning() const override { return game_.AutoPlayRunning; }
+  bool StatusTipsOff() const override { return PrefNoTips; }
 
   // ---- message box (message_box.cpp) ----
   int ShowMessageDialog(const std::string& text, int icon, const std::string& button1, const std::string& button2,
                         const std::string& button3, const std::string& button4, int defaultButton,
                         const std::string& title) override;
+  bool MessageBoxOpen = false;
 
   // ---- action messages (action_messages.cpp) ----
   void ShowActionMessage(int code) override;
+  std::string GetSpokenActionText(int code) const;
+  // The refusal on show and the code shown last.
+  pinochle::ActionMessageState ActionMessages;
+  bool RefusalShown() const { return !ActionMessages.ErrorMessage.empty(); }
+  // Refusals in the message box instead of the status bar.
+  bool PrefDisplayErrorBox = false;
+  // The Preferences window shows (a cleared refusal then leaves the prompt alone).
+  bool PreferencesVisible() const;
 
   // ---- forms (end_round.cpp, deal_cut.cpp, card_dist.cpp, wizard.cpp) ----
   void ShowEndRound(const pinochle::EndRoundTexts& texts) override;

@@ -5,23 +5,4 @@
 
 namespace pinochle_ui {
 
-// ---- status bar (status_bar.cpp) ----
-void PinochleTable::LayoutStatusBar() {}
-void PinochleTable::SetStatusMessage(const std::string& text) { game_.StatusMessage = text; }
-void PinochleTable::DrawStatusField(int /*id*/) {}
-void PinochleTable::BlankStatusCounters() {}
-void PinochleTable::RedrawTurnField() {}
-void PinochleTable::RedrawStatusBar() {}
-
-// ---- message box (message_box.cpp) ----
-int PinochleTable::ShowMessageDialog(const std::string& /*text*/, int /*icon*/, const std::string& /*button1*/,
-                                     const std::string& /*button2*/, const std::string& /*button3*/,
-                                     const std::string& /*button4*/, int defaultButton,
-                                     const std::string& /*title*/) {
-  return defaultButton;
-}
-
-// ---- action messages (action_messages.cpp) ----
-void PinochleTable::ShowActionMessage(int /*code*/) {}
-
 }  // namespace pinochle_ui

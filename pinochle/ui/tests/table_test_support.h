@@ -9,6 +9,7 @@
 #include <QDir>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/layout.h"
 #include "pinochle/engine/cards.h"
@@ -49,10 +50,14 @@ class QuietTable : public pinochle_ui::PinochleTable {
   void Say(const std::string& text) override {
     if (!text.empty()) said.push_back(text);
   }
-  // The table's tests see the boxes the engine asks for without waiting in them.
+  // The table's tests see the boxes the engine asks for without waiting in them, unless a test
+  // shows them.
+  bool realBoxes = false;
   std::vector<std::string> boxes;
-  int ShowMessageDialog(const std::string& text, int, const std::string&, const std::string&, const std::string&,
-                        const std::string&, int defaultButton, const std::string&) override {
+  int ShowMessageDialog(const std::string& text, int icon, const std::string& b1, const std::string& b2,
+                        const std::string& b3, const std::string& b4, int defaultButton,
+                        const std::string& title) override {
+    if (realBoxes) return PinochleTable::ShowMessageDialog(text, icon, b1, b2, b3, b4, defaultButton, title);
     boxes.push_back(text);
     return defaultButton;
   }
