@@ -236,6 +236,15 @@ void DrawIcons(QPainter& p, int cellX, int cellY, int w, int h, int size) {
     p.setBrush(col == 0 ? QColor(255, 200, 120) : Qt::white);
     p.drawRect(QRectF(r.left() + r.width() * 0.4, r.top() + r.height() * 0.2, r.width() * 0.55, r.height() * 0.75));
   }
+  // The trump suit beside the pinochle bar's round number: clubs, diamonds, spades and hearts
+  // down the third column, under the Explain icon.
+  const char16_t suits[] = {u'\u2663', u'\u2666', u'\u2660', u'\u2665'};
+  font.setBold(false);
+  p.setFont(font);
+  for (int k = 0; k < 4; ++k) {
+    p.setPen(k % 2 ? QColor(200, 0, 0) : Qt::black);
+    p.drawText(at(2, k + 1), Qt::AlignCenter, QString(QChar(suits[k])));
+  }
   p.restore();
 }
 

@@ -50,6 +50,13 @@ class QuietTable : public pinochle_ui::PinochleTable {
   void Say(const std::string& text) override {
     if (!text.empty()) said.push_back(text);
   }
+  // What the status bar's releases ask of the main window.
+  std::vector<std::string> commands;
+  void StatusStartReleased() override { commands.push_back("Start"); }
+  void StatusStopReleased() override { commands.push_back("Stop"); }
+  void StatusExplain() override { commands.push_back("Explain"); }
+  void StatusSuggest() override { commands.push_back("Suggest"); }
+  void StatusUndo() override { commands.push_back("Undo"); }
   // The table's tests see the boxes the engine asks for without waiting in them, unless a test
   // shows them.
   bool realBoxes = false;
