@@ -521,8 +521,8 @@ void PinochleTable::MoveCursorToHandCard(int slot) {
 }
 
 void PinochleTable::MoveCursorToStartButton() {
-  // The Start button covers the six buttons of the status bar; its middle is the target.
-  MovePointerToClient(picStatusBar->x() + picStatusBar->width() / 2, picStatusBar->y() + picStatusBar->height() / 2);
+  const QPoint p = StartButtonPoint();
+  MovePointerToClient(p.x(), p.y());
 }
 
 }  // namespace pinochle_ui

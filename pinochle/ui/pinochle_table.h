@@ -203,6 +203,8 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   // The sort button's icon after a lock change; unlocked, the hand is sorted and redrawn.
   void ApplySortButton();
   int StatusBarHitTest(int x, int y) const;
+  // The middle of the Start button (over the six buttons) in the window's coordinates.
+  QPoint StartButtonPoint() const;
   // The mouse bodies of the bar (the main window's handlers call them under their guards).
   void StatusBarMouseDown(int button, int shift, int x, int y);
   void StatusBarMouseMove(int button, int shift, int x, int y);

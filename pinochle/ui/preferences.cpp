@@ -118,6 +118,8 @@ void PinochleTable::TakeOptions() {
   PrefNoCardDrag = box(19);
   PrefTitlebarScores = box(48);
   PrefAnimation = o.Animation;
+  PrefNoTips = box(35);
+  PrefDisplayErrorBox = box(pinochle::BoxDisplayErrorBox);
   PrefMeldColor = colour(pinochle::MeldColor);
   PrefMeldFlashColor = colour(pinochle::MeldFlashColor);
 }
@@ -211,7 +213,6 @@ void PinochleTable::ShowTargetColour(int target) {
       ApplyMatEffect(Mode1);
       break;
     case 2:
-      game_.StatusMessage = "This is a color test";
       DrawStatusField(pinochle::FieldError);
       break;
     case 3:
@@ -232,7 +233,6 @@ void PinochleTable::ShowColourTest() {
   ColourTestShowing = true;
   LayoutStatusBar();
   BlankStatusCounters();
-  game_.StatusMessage = "This is a color test";
   DrawStatusField(pinochle::FieldError);
   for (int field : {pinochle::FieldMeld, 14, pinochle::FieldStock, pinochle::FieldRound, pinochle::FieldTurn})
     DrawStatusField(field);
@@ -241,7 +241,7 @@ void PinochleTable::ShowColourTest() {
 void PinochleTable::EndColourTest() {
   ColourTestShowing = false;
   LayoutStatusBar();
-  game_.StatusMessage.clear();
+  ActionMessages.ErrorMessage.clear();
   if (game_.WaitingForStart) {
     DrawStatusField(998);
     if (game_.PrefStatusScores) ShowPlayerBanner();

@@ -25,6 +25,8 @@ namespace {
 constexpr QRgb Black = 0x000000;
 constexpr QRgb LightYellow = 0xFFFF00;  // colour 14 of the 16-colour palette
 constexpr int FieldPleaseWait = framework::ButtonPleaseWait;
+// What the Colors tab of the preferences shows in the bar while it is open.
+constexpr const char* ColourTestText = "This is a color test";
 
 int Top() { return 2; }
 }  // namespace
@@ -40,6 +42,10 @@ void PinochleTable::LayoutStatusBar() {
 
 int PinochleTable::StatusBarHitTest(int x, int y) const {
   return pinochle::StatusBarHitTest(StatusBar, x, y, game_.WaitingForStart, game_.AutoPlayRunning, RefusalShown());
+}
+
+QPoint PinochleTable::StartButtonPoint() const {
+  return {picStatusBar->x() + StatusBar.ButtonSpanCentre(), picStatusBar->y() + Top() + StatusBar.StatusButtonSize / 2};
 }
 
 framework::StatusButtonRow PinochleTable::StatusButtons() const {
@@ -103,10 +109,14 @@ void PinochleTable::DrawStatusField(int id) {
     case FieldErrorYellow:
       DrawStatusTextPanel(framework::PanelMessage, messageLeft, messageRight,
                           id == FieldError ? FromStoredColour(game_.PrefErrorBackColor) : LightYellow,
-                          ActionMessages.ErrorMessage,
+                          ColourTestShowing && id == FieldError ? ColourTestText : ActionMessages.ErrorMessage,
                           id == FieldError ? FromStoredColour(game_.PrefErrorTextColor) : Black);
       return;
     case FieldMeld: {
+      if (ColourTestShowing) {
+        counter(b.MeldFieldLeft, "Meld:xx", FromStoredColour(PrefMeldFlashColor));
+        return;
+      }
       // The meld check works on the evaluation workspace: what the opponent was weighing stays.
       const Workspace saved = game_.Eval;
       const int side = game_.EvalSide, mode = game_.EvalMode;

@@ -183,3 +183,21 @@ TEST_F(Messages, TheBoxSpeaksThePendingSpeechOnceAndForgetsIt) {
   window->ShowMessageDialog("Are You Sure?", 2, "Yes", "No", "", "", 1, "Restart Round");
   EXPECT_EQ(window->said.back(), "Are You Sure?");
 }
+
+TEST_F(Messages, TheErrorBoxOptionDecidesBetweenTheBoxAndTheRefusalField) {
+  window->realBoxes = true;
+  window->Options.Box[pinochle::BoxDisplayErrorBox] = true;
+  window->TakeOptions();
+  bool boxShown = false;
+  WhenBoxShows([&](framework::MessageDialog& box) { boxShown = box.Label1->text() == "Wait for your turn."; }, 1);
+  window->ShowActionMessage(1);
+  EXPECT_TRUE(boxShown);
+  EXPECT_FALSE(window->RefusalShown());
+
+  window->Options.Box[pinochle::BoxDisplayErrorBox] = false;
+  window->TakeOptions();
+  window->ShowActionMessage(1);
+  EXPECT_EQ(OpenBox(), nullptr);
+  EXPECT_TRUE(window->RefusalShown());
+  EXPECT_EQ(window->StatusBarHitTest(window->StatusBar.MessageFieldLeft + 3, 4), pinochle::FieldError);
+}

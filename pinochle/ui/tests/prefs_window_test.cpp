@@ -99,13 +99,30 @@ TEST_F(PrefsWindow, TheDialogOnTheTable) {
   EXPECT_EQ(c.windowTitle().toStdString(), "Pinochle Preferences for Ann");
 
   // The Colors tab forces the meld field on and puts it back.
+  const std::string prompt = game->StatusMessage;
   c.SSTab1->setCurrentIndex(1);
   EXPECT_TRUE(game->PrefDisplayMeldablePoints);
-  EXPECT_EQ(game->StatusMessage, "This is a color test");
   EXPECT_TRUE(window->ColourTestShowing);
+  {
+    // The test text stands in the refusal field as a refusal of that text would, the prompt
+    // keeps its own, and the meld field shows its sample on the meld flash colour.
+    EXPECT_EQ(game->StatusMessage, prompt);
+    const pinochle::StatusBarLayout& b = window->StatusBar;
+    const QRect field(b.MessageFieldLeft, 0, b.MessageFieldWidth + 1, window->picStatusBar->height());
+    const QImage test = window->picStatusBar->Image().copy(field);
+    window->ColourTestShowing = false;
+    window->ActionMessages.ErrorMessage = "This is a color test";
+    window->DrawStatusField(pinochle::FieldError);
+    EXPECT_EQ(window->picStatusBar->Image().copy(field), test);
+    window->ActionMessages.ErrorMessage.clear();
+    window->ColourTestShowing = true;
+    const QRgb meld = window->picStatusBar->Image().pixel(b.MeldFieldLeft + b.CounterFieldWidth - 3, 3);
+    EXPECT_EQ(meld & 0xFFFFFF, platform::forms::FromStoredColour(window->PrefMeldFlashColor) & 0xFFFFFF);
+  }
   c.SSTab1->setCurrentIndex(0);
   EXPECT_FALSE(game->PrefDisplayMeldablePoints);
-  EXPECT_TRUE(game->StatusMessage.empty());
+  EXPECT_EQ(game->StatusMessage, prompt);
+  EXPECT_FALSE(window->RefusalShown());
   EXPECT_FALSE(window->ColourTestShowing);
 
   // A mat colour previewed shows on the table; Cancel puts the applied one back.

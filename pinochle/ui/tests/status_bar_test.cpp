@@ -87,6 +87,11 @@ TEST_F(StatusBar, FieldsStandWhereTheLayoutPutsThemAtEveryWindowSize) {
       EXPECT_EQ(window->StatusBarHitTest(b.StatusButtonsLeft, MidY()), pinochle::FieldStart);
       EXPECT_EQ(window->StatusBarHitTest(b.ButtonSpanRight(), MidY()), pinochle::FieldStart);
       EXPECT_NE(window->StatusBarHitTest(b.ButtonSpanRight() + 2, MidY()), pinochle::FieldStart);
+      // The pointer is sent to the middle of the large button.
+      const QPoint start = window->StartButtonPoint() - window->picStatusBar->pos();
+      EXPECT_EQ(window->StatusBarHitTest(start.x(), start.y()), pinochle::FieldStart);
+      EXPECT_LE(std::abs(2 * start.x() - b.StatusButtonsLeft - b.ButtonSpanRight()), 1);
+      EXPECT_LE(std::abs(2 * start.y() - 4 - b.StatusButtonSize), 1);
       game->WaitingForStart = false;
     }
   }
@@ -110,11 +115,17 @@ TEST_F(StatusBar, HoverRaisesAButtonAndShowsItsTipUntilThePointerLeaves) {
   EXPECT_EQ(window->HoveredStatusButton, 0);
   EXPECT_FALSE(window->Timer1->isActive());
   EXPECT_NE(Rgb(Bar().pixel(B().ButtonLeft(5), 2)), White) << "flat again";
-  // Without tips the timer shows nothing.
-  window->PrefNoTips = true;
+  // Without tips (the player's option) the timer shows nothing.
+  window->Options.Box[35] = true;
+  window->TakeOptions();
   window->StatusBarMouseMove(0, 0, Button(2).x(), Button(2).y());
   window->Timer1Timer();
   EXPECT_FALSE(window->picTip->isVisible());
+  window->Options.Box[35] = false;
+  window->TakeOptions();
+  window->StatusBarMouseMove(0, 0, Button(3).x(), Button(3).y());
+  window->Timer1Timer();
+  EXPECT_TRUE(window->picTip->isVisible());
 }
 
 TEST_F(StatusBar, ButtonsFourToSixToggleTheirPreferenceAndShowTheNewIcon) {
