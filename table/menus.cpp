@@ -248,12 +248,9 @@ void Main::CmdSwapCards() {
 
 void Main::CmdMusicPlaying() {
   gin::Game& g = game();
-  const std::filesystem::path piece(g.MusicNowPlaying);
-  static const char* const modes[] = {"Single Play", "Repeat Play", "Cycle Play", "Random Play"};
   const int method = std::clamp(g.MusicPlayMethod, 0, 3);
-  const std::string text = "File:     " + piece.filename().string() + "\n\n" + "Folder: " +
-                           piece.parent_path().string() + "\n\n" + "Mode:  " + modes[method];
-  const int answer = ShowMessageDialog(text, IconInfo, g.MusicFolderHasSeveral ? "Skip" : "", "Stop", "OK", "", 3,
+  const int answer = ShowMessageDialog(framework::MusicPlayingText(g.MusicNowPlaying, method), IconInfo,
+                                       g.MusicFolderHasSeveral ? "Skip" : "", "Stop", "OK", "", 3,
                                        "Music Currently Playing");
   if (answer == 1 && g.MusicFolderHasSeveral) {
     PlayNextMusic(*this, method == 3 ? 3 : 2);

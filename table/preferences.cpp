@@ -21,12 +21,6 @@ namespace {
 
 using platform::forms::FromStoredColour;
 
-// How many "*.mid" pieces the folder holds (letter case ignored); a folder that cannot be
-// listed counts as holding several, so the cycle and random methods still try.
-bool FolderHasSeveralPieces(const std::string& folder) {
-  return ListMusicFolder(folder).size() >= 2 || !std::filesystem::is_directory(folder);
-}
-
 void ApplyStoredWindowSize(GinTable& w, int stored) {
   gin::Game& g = w.game();
   const int resolution = DecodeResolution(g, stored).Resolution;
@@ -85,7 +79,7 @@ void StartMusicAtLoad(GinTable& w) {
     FillPreferencesDialog(w, PreferencesDialog(w).model);
     return;
   }
-  g.MusicFolderHasSeveral = FolderHasSeveralPieces(FolderOf(g.PrefMusicFile));
+  g.MusicFolderHasSeveral = framework::FolderHasSeveralPieces(FolderOf(g.PrefMusicFile));
   if (!g.MusicOn) return;
   SetIntroProgress(g, "Starting music...");
   if (g.MusicPlayMethod == 3) PlayNextMusic(w, 3);

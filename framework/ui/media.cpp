@@ -287,6 +287,17 @@ void PlayNextMusic(const MediaState& s, int method) {
   PlayMusicFile(s, s.MusicCurrentPiece);
 }
 
+bool FolderHasSeveralPieces(const std::string& folder) {
+  return ListMusicFolder(folder).size() >= 2 || !std::filesystem::is_directory(folder);
+}
+
+std::string MusicPlayingText(const std::string& nowPlaying, int method) {
+  const std::filesystem::path piece(nowPlaying);
+  static const char* const modes[] = {"Single Play", "Repeat Play", "Cycle Play", "Random Play"};
+  return "File:     " + piece.filename().string() + "\n\n" + "Folder: " + piece.parent_path().string() + "\n\n" +
+         "Mode:  " + modes[std::clamp(method, 0, 3)];
+}
+
 void MusicTimerTick(const MediaState& s) {
   if (s.Devices.Midi->Stopped()) PlayNextMusic(s, s.MusicPlayMethod);
 }

@@ -122,6 +122,11 @@ void PlayNextMusic(const MediaState& s, int method);
 void MusicTimerTick(const MediaState& s);
 // The "*.mid" files of a folder (letter case ignored), by name.
 std::vector<std::string> ListMusicFolder(const std::string& folder);
+// The folder holds two or more pieces; a folder that cannot be listed counts as holding several,
+// so the cycle and random methods still try.
+bool FolderHasSeveralPieces(const std::string& folder);
+// The "Music Currently Playing" box's text: the piece playing, its folder and the play method.
+std::string MusicPlayingText(const std::string& nowPlaying, int method);
 // The poll interval for a piece: its length + 100 ms, halved (half to even) while above 60000.
 int MusicPollInterval(long lengthMs);
 

@@ -56,6 +56,8 @@ void PinochleTable::ApplyMediaOptions(const pinochle::PinochleOptions& o) {
   m.PrefNoSoundSync = o.Box[51];
   m.MusicOn = o.Box[pinochle::BoxMusic];
   m.MusicPlayMethod = o.MusicPlayMethod;
+  // A new music file stops the piece of the old one.
+  if (o.Music != m.PrefMusicFile) StopMusic();
   m.PrefMusicFile = o.Music;
   m.PrefWinSpeechDict = o.Files[pinochle::WinSpeechDict];
   m.PrefWinSpeechFont = o.Files[pinochle::WinSpeechFont];

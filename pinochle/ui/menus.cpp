@@ -11,6 +11,7 @@
 #include <QUrl>
 #include <map>
 
+#include "framework/ui/media.h"
 #include "pinochle/engine/cards.h"
 #include "pinochle/engine/hint.h"
 #include "pinochle/engine/round.h"
@@ -161,6 +162,11 @@ void Main::BuildMenus() {
   menuPopup->addSeparator();
   menuPopHelp = item(menuPopup, "menuPopHelp", "Help", &Main::CmdHelpContents);
   connect(menuPopup, &QMenu::aboutToShow, this, [this] { MenuPopupOpens(); });
+  // "Music Playing" follows the music.
+  Devices().onMusicPlayingChanged = [this](bool playing) {
+    menuMusicNowPlaying->setEnabled(playing);
+    menuPopPlaying->setVisible(playing);
+  };
   autoPlayChecked_ = false;
 }
 
@@ -264,7 +270,20 @@ void Main::CmdSwapCards() {
   pinochle::CmdSwapCards(game());
 }
 
-void Main::CmdMusicPlaying() {}
+void Main::CmdMusicPlaying() {
+  MediaSettings& m = MediaPrefs;
+  const int method = std::clamp(m.MusicPlayMethod, 0, 3);
+  const int answer = ShowMessageDialog(framework::MusicPlayingText(m.MusicNowPlaying, method), 5,
+                                       m.MusicFolderHasSeveral ? "Skip" : "", "Stop", "OK", "", 3,
+                                       "Music Currently Playing");
+  if (answer == 1 && m.MusicFolderHasSeveral) {
+    PlayNextMusic(method == 3 ? 3 : 2);
+  } else if (answer == 2) {
+    m.MusicOn = false;
+    Options.Box[pinochle::BoxMusic] = false;
+    StopMusic();
+  }
+}
 
 void Main::CmdPreferences() { ShowPreferencesDialog(); }
 

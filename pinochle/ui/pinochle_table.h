@@ -314,6 +314,7 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
     int MusicPlayMethod = 2;
     std::string MusicNowPlaying;
     std::string MusicCurrentPiece;
+    bool MusicFolderHasSeveral = false;  // the music file's folder holds two or more pieces
     std::string CardPlaceFile;  // the card-place sound as it is played
   };
   MediaSettings MediaPrefs;
@@ -332,6 +333,17 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   // The next piece by a play method (0 stop, 1 repeat, 2 the folder in turn, 3 at random).
   void PlayNextMusic(int method);
   std::unique_ptr<framework::Media> DevicesHeld;
+
+  // ---- music (music.cpp) ----
+  // The music at the preferences load: the missing-file box, or the music started (without a
+  // MIDI device music stays off for the run).
+  void StartMusicAtLoad();
+  // Apply's music work: stop, or start the music file (a box when none is chosen).
+  void ApplyMusicSettings();
+  // The Music tab's test: plays the file with music forced on for the call (empty: only stops).
+  void TestMusic(const std::string& file);
+  // The player's music again after a test, by the play method.
+  void RestartMusic();
 
   // ---- records and player files (records_windows.cpp, players.cpp) ----
   // The player files of the user's data folder, and the player dialog's state.

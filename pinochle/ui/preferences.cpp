@@ -68,10 +68,8 @@ class TablePreferences : public QObject, public PreferenceWindow {
   }
   void ShowBusyPointer(bool busy) override { t_.SetMousePointer(busy ? 11 : 0); }
   void TestSound(const std::string& file) override { t_.PlaySoundFile(file); }
-  void TestMusic(const std::string& file) override {
-    if (file.empty()) t_.StopMusic();
-  }
-  void RestartMusic() override {}
+  void TestMusic(const std::string& file) override { t_.TestMusic(file); }
+  void RestartMusic() override { t_.RestartMusic(); }
 
  private:
   PinochleTable& t_;
@@ -144,14 +142,8 @@ void PinochleTable::LoadPreferences(bool safeMode) {
     default: SetWindowSize640x480(); break;
   }
   ApplyCardSizeOption();
-  // Music that has gone since it was chosen is reported once and switched off.
-  if (Options.Box[pinochle::BoxMusic] && !Options.Music.empty() && !platform::FileExists(Options.Music)) {
-    UnloadIntro();
-    RingBell();
-    ShowMessageDialog("Can no longer find MIDI file: " + Options.Music + "\n\nAdjust Music Preferences.", 1, "OK", "",
-                      "", "", 1, "Missing Music File");
-    Options.Box[pinochle::BoxMusic] = false;
-  }
+  StopMusic();
+  StartMusicAtLoad();
 }
 
 void PinochleTable::ApplyCardSizeOption() {
@@ -320,9 +312,7 @@ void PinochleTable::DoPreferenceWork(pinochle::Work work) {
       LayoutStatusBar();
       BlankStatusCounters();
       break;
-    case Work::ApplyMusicSettings:
-      if (!Options.Box[pinochle::BoxMusic]) StopMusic();
-      break;
+    case Work::ApplyMusicSettings: ApplyMusicSettings(); break;
     case Work::ReloadMatEffect:
       g.MatEffectLoaded = false;
       ApplyMatEffect(Mode1);
