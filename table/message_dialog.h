@@ -1,4 +1,5 @@
-// The gin rummy table's message box in its style, and the Assist window ("Wizard").
+// The gin rummy table's message box in its style, and the Assist window ("Wizard", shared:
+// framework/ui/assist_window.h).
 //
 // The box is the shared one (framework/ui/message_dialog.h) in gin's style: one label 16
 // pixels down, the buttons 32 pixels under the text, the box 1650 twips high without its
@@ -10,13 +11,12 @@
 #include <functional>
 #include <string>
 
+#include "framework/ui/assist_window.h"
 #include "framework/ui/message_dialog.h"
-
-class QLabel;
-class QPushButton;
 
 namespace table {
 
+using framework::AssistWindow;
 using framework::MessageBoxGeometry;
 using framework::MessageButtonHeight;
 using framework::MessageButtonWidth;
@@ -32,19 +32,5 @@ const framework::MessageBoxStyle& GinMessageBoxStyle();
 // textWidth and textHeight are the text's size in the box's font.
 MessageBoxGeometry ComputeMessageBoxGeometry(int textWidth, int textHeight, int icon,
                                              const std::array<std::string, 4>& captions, double twipsPerPixelY);
-
-class AssistWindow : public QDialog {
- public:
-  AssistWindow(const std::string& caption, const std::string& first, const std::string& second, bool readIt,
-               QWidget* parent = nullptr);
-  QLabel* Label1;
-  QLabel* Label2;
-  QPushButton* OK;
-  QPushButton* ReadIt;
-  std::function<void()> onActivate, onReadIt, onOk;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-};
 
 }  // namespace table

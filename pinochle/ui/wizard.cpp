@@ -26,8 +26,8 @@ void OnDialogColour(QLabel* label, long colour) {
 }  // namespace
 
 WizardWindow::WizardWindow(framework::TableWindow& table, pinochle::Game& game, const pinochle::WizardTexts& texts)
-    : table::AssistWindow(texts.Caption.empty() ? DesignedCaption : texts.Caption, texts.Line1, texts.Line2,
-                          game.PrefSpeakToMe, &table) {
+    : framework::AssistWindow(texts.Caption.empty() ? DesignedCaption : texts.Caption, texts.Line1, texts.Line2,
+                              game.PrefSpeakToMe, &table) {
   const double tx = game.TwipsPerPixelX, ty = game.TwipsPerPixelY;
   const framework::SystemMetrics& m = game.Metrics;
   const int outerW = width() + 2 * m.FrameX, outerH = height() + 2 * m.FrameY + m.Caption;

@@ -10,11 +10,11 @@
 #include "framework/ui/table_window.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/table_ops.h"
-#include "table/message_dialog.h"
+#include "framework/ui/assist_window.h"
 
 namespace pinochle_ui {
 
-class WizardWindow : public table::AssistWindow {
+class WizardWindow : public framework::AssistWindow {
  public:
   WizardWindow(framework::TableWindow& table, pinochle::Game& game, const pinochle::WizardTexts& texts);
   // Run when the window is activated, before it speaks (the table ends a status-button hover).
