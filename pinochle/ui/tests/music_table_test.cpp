@@ -7,7 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include <QPushButton>
+#include <QTabWidget>
+
 #include "pinochle/players/options.h"
+#include "pinochle/ui/preferences_dialog.h"
 #include "pinochle/ui/tests/table_test_support.h"
 #include "platform/media/midi.h"
 #include "platform/settings/settings_store.h"
@@ -175,6 +179,36 @@ TEST_F(MusicTable, TheTestPlaysTheChosenFileAndTheRestartBringsThePlayersMusicBa
   window->RestartMusic();
   EXPECT_EQ(Playing(), Piece(1));
   EXPECT_EQ(Opened(), (std::vector<std::string>{Piece(3), Piece(1), Piece(2), Piece(1)}));
+}
+
+TEST_F(MusicTable, TheMusicTabsTestAndCancelOnTheDialog) {
+  // Music off: the test plays the chosen file, Cancel silences it and nothing else starts.
+  Store("Music", Piece(1));
+  Store("MusicEnabled", "2");
+  window->LoadPreferences(false);
+  pinochle_ui::Config& c = window->OpenPreferences();
+  c.SSTab1->setCurrentIndex(7);
+  c.Command19->click();
+  EXPECT_EQ(Playing(), Piece(1));
+  EXPECT_EQ(c.Command19->text().toStdString(), "Stop");
+  c.cmdCancel->click();
+  EXPECT_TRUE(Playing().empty());
+
+  // Music on: after a test (stopped by its own button) Cancel brings the player's music back.
+  window->Options.Box[pinochle::BoxMusic] = true;
+  window->TakeOptions();
+  window->RestartMusic();
+  ASSERT_EQ(Playing(), Piece(1));
+  midi->calls.clear();
+  pinochle_ui::Config& d = window->OpenPreferences();
+  d.SSTab1->setCurrentIndex(7);
+  d.Command19->click();
+  d.Command19->click();
+  EXPECT_EQ(d.Command19->text().toStdString(), "Test");
+  EXPECT_TRUE(Playing().empty());
+  d.cmdCancel->click();
+  EXPECT_EQ(Playing(), Piece(1));
+  EXPECT_EQ(Opened(), (std::vector<std::string>{Piece(1), Piece(1)}));
 }
 
 }  // namespace
