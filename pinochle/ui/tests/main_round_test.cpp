@@ -10,6 +10,7 @@
 #include "pinochle/engine/player_moves.h"
 #include "pinochle/engine/round.h"
 #include "pinochle/ui/tests/main_test_support.h"
+#include "platform/forms/raster.h"
 
 namespace {
 
@@ -157,6 +158,14 @@ TEST(RoundByMouse, PlaysMeldsDrawsAndUndoesThroughTheWindow) {
   Settle();
   EXPECT_EQ(t.w().actionMessages, std::vector<int>{19});
   EXPECT_EQ(g.PlayerRoundScore, 20);
+  {
+    // The refusal stands in the status bar's message field, in the error colours.
+    const pinochle::StatusBarLayout& bar = t.w().StatusBar;
+    EXPECT_EQ(t.w().ActionMessages.ErrorMessage, "You must use a card from your hand.");
+    EXPECT_EQ(t.w().StatusBarHitTest(bar.MessageFieldLeft + 3, 4), pinochle::FieldError);
+    const QRgb fill = t.w().picStatusBar->Image().pixel(bar.MessageFieldLeft + bar.MessageFieldWidth - 3, 3);
+    EXPECT_EQ(fill & 0xFFFFFF, platform::forms::FromStoredColour(g.PrefErrorBackColor) & 0xFFFFFF);
+  }
   t.w().CmdUndo();  // with cards selected: clears the selection
   EXPECT_EQ(g.SelectedCount, 0);
 
