@@ -156,6 +156,9 @@ void TableWindow::ReleaseStatusButton() {
   HideTip();
   const int hovered = HoveredStatusButton;
   HoveredStatusButton = 0;
+  // A large button the buttons have replaced since (play started, the AutoPlayer stopped)
+  // is not drawn back over them.
+  if ((hovered == ButtonStart && !StatusWaitingForStart()) || hovered == ButtonStopAutoPlay) return;
   // The button goes flat again (the large button stays raised while play waits for Start).
   DrawStatusButton(hovered);
 }
