@@ -1,5 +1,4 @@
-// What the window still lacks until its own code is wired in: one named function each. (The
-// players and the records are wired in players.cpp.)
+// The help window: the rummy programs share gin's, opened on the program's own help file.
 #include "pinochle/ui/main_window.h"
 #include "table/help_window.h"
 
