@@ -4,11 +4,8 @@
 // guarded: they open files of the program folder through the desktop's opener, never a shell.
 #include <QAction>
 #include <QDialog>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 #include <filesystem>
 
 #include "gin/cards.h"
@@ -39,13 +36,6 @@ constexpr int OpponentSkillMode = 5;
 constexpr int HelpContents = 3;
 constexpr int HelpSearch = 261;
 constexpr int HelpOnHelp = 4;
-// The files the Help menu opens, in the program folder.
-constexpr const char* ReadMeGeneralFile = "/readme.txt";
-constexpr const char* HomePageFile = "/homepage.htm";
-// Results of the opener.
-constexpr int OpenedOK = 0;
-constexpr int FileMissing = 2;
-constexpr int NoAssociation = 31;
 
 std::string Title() { return ProgramTitle; }
 }  // namespace
@@ -380,13 +370,11 @@ void Main::CmdHelpOnHelp() {
 }
 
 int Main::OpenDocument(const std::string& path) {
-  const QFileInfo file(QString::fromStdString(path));
-  if (!file.isFile()) return FileMissing;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? OpenedOK : NoAssociation;
+  return framework::OpenWithDesktop(path);
 }
 
 void Main::CmdReadMeGeneral() {
-  OpenProgramFile(ReadMeGeneralFile, "Unable to find README.TXT", "Unable to associate README.TXT");
+  OpenReadMeGeneral();
 }
 
 void Main::CmdReadMeGame() {
@@ -394,7 +382,7 @@ void Main::CmdReadMeGame() {
 }
 
 void Main::CmdHomePage() {
-  OpenProgramFile(HomePageFile, "Unable to access Internet", "Unable to access Internet");
+  OpenHomePage();
 }
 
 void Main::CmdAbout() {

@@ -3,6 +3,9 @@
 #include "framework/ui/main_base.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QUrl>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -20,7 +23,17 @@ constexpr int IconStop = 1;
 constexpr int IconInfo = 5;
 constexpr int FileMissing = 2;
 constexpr int NoAssociation = 31;
+constexpr int OpenedOK = 0;
+// The files the Help menu opens, in the program folder.
+constexpr const char* ReadMeGeneralFile = "/readme.txt";
+constexpr const char* HomePageFile = "/homepage.htm";
 }  // namespace
+
+int OpenWithDesktop(const std::string& path) {
+  const QFileInfo file(QString::fromStdString(path));
+  if (!file.isFile()) return FileMissing;
+  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? OpenedOK : NoAssociation;
+}
 
 // ---- the guards ----
 
@@ -157,6 +170,14 @@ void MainBase::OpenProgramFile(const std::string& file, const std::string& missi
 void MainBase::OpenReadMe() {
   OpenProgramFile(Profile.ReadMeFile, std::string("Unable to find ") + Profile.ReadMeName,
                   std::string("Unable to associate ") + Profile.ReadMeName);
+}
+
+void MainBase::OpenReadMeGeneral() {
+  OpenProgramFile(ReadMeGeneralFile, "Unable to find README.TXT", "Unable to associate README.TXT");
+}
+
+void MainBase::OpenHomePage() {
+  OpenProgramFile(HomePageFile, "Unable to access Internet", "Unable to access Internet");
 }
 
 }  // namespace framework

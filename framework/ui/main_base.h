@@ -44,6 +44,10 @@ constexpr int MouseLeft = 1;
 constexpr int MouseRight = 2;
 constexpr int MouseMiddle = 4;
 
+// Opens a file with the desktop's opener (never a shell): 0 opened, 2 missing, 31 the opener
+// failed.
+int OpenWithDesktop(const std::string& path);
+
 class MainBase {
  public:
   explicit MainBase(const ProgramProfile& profile) : Profile(profile) {}
@@ -77,8 +81,10 @@ class MainBase {
   // Opens a file of the program folder with the desktop's opener (never a shell); its two
   // failures are told in the program's box.
   void OpenProgramFile(const std::string& file, const std::string& missing, const std::string& unassociated);
-  // The game's own read-me.
+  // The game's own read-me, the read-me of all the games and the maker's home page.
   void OpenReadMe();
+  void OpenReadMeGeneral();
+  void OpenHomePage();
 
  protected:
   // Counts the gesture and command bodies that run, so that no two ever run at once.

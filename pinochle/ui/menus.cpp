@@ -4,11 +4,8 @@
 // guarded: they open files of the program folder through the desktop's opener, never a shell.
 #include <QAction>
 #include <QCursor>
-#include <QDesktopServices>
-#include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
-#include <QUrl>
 #include <map>
 
 #include "framework/ui/media.h"
@@ -30,12 +27,6 @@ constexpr int AnswerYes = 1;
 constexpr int HelpContents = 3;
 constexpr int HelpSearch = 261;
 constexpr int HelpOnHelp = 4;
-// The files the Help menu opens, in the program folder.
-constexpr const char* ReadMeGeneralFile = "/readme.txt";
-constexpr const char* HomePageFile = "/homepage.htm";
-constexpr int OpenedOK = 0;
-constexpr int FileMissing = 2;
-constexpr int NoAssociation = 31;
 
 std::string Title() { return ProgramTitle; }
 }  // namespace
@@ -421,19 +412,13 @@ void Main::CmdHelpSearch() { ShowHelp(HelpSearch); }
 
 void Main::CmdHelpOnHelp() { ShowHelp(HelpOnHelp); }
 
-int Main::OpenDocument(const std::string& path) {
-  const QFileInfo file(QString::fromStdString(path));
-  if (!file.isFile()) return FileMissing;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? OpenedOK : NoAssociation;
-}
+int Main::OpenDocument(const std::string& path) { return framework::OpenWithDesktop(path); }
 
-void Main::CmdReadMeGeneral() {
-  OpenProgramFile(ReadMeGeneralFile, "Unable to find README.TXT", "Unable to associate README.TXT");
-}
+void Main::CmdReadMeGeneral() { OpenReadMeGeneral(); }
 
 void Main::CmdReadMeGame() { OpenReadMe(); }
 
-void Main::CmdHomePage() { OpenProgramFile(HomePageFile, "Unable to access Internet", "Unable to access Internet"); }
+void Main::CmdHomePage() { OpenHomePage(); }
 
 void Main::CmdAbout() { ShowAbout(); }
 
