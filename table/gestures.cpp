@@ -20,18 +20,8 @@ namespace table {
 
 using namespace platform::forms;
 
-namespace {
-// Sets the drag-step guard for one step and clears it however the step ends.
-struct StepGuard {
-  explicit StepGuard(bool& flag) : f(flag) { f = true; }
-  ~StepGuard() { f = false; }
-  StepGuard(const StepGuard&) = delete;
-  StepGuard& operator=(const StepGuard&) = delete;
-  bool& f;
-};
-
-bool Far(int x, int y, int px, int py, int distance) { return std::abs(x - px) > distance || std::abs(y - py) > distance; }
-}  // namespace
+using framework::Far;
+using framework::StepGuard;
 
 // ---- where a point of the table lies ----
 

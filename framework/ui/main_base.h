@@ -12,6 +12,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -43,6 +44,20 @@ struct ProgramProfile {
 constexpr int MouseLeft = 1;
 constexpr int MouseRight = 2;
 constexpr int MouseMiddle = 4;
+
+// Sets a step guard for one step and clears it however the step ends.
+struct StepGuard {
+  explicit StepGuard(bool& flag) : f(flag) { f = true; }
+  ~StepGuard() { f = false; }
+  StepGuard(const StepGuard&) = delete;
+  StepGuard& operator=(const StepGuard&) = delete;
+  bool& f;
+};
+
+// Whether a point lies more than distance pixels from another along either axis.
+inline bool Far(int x, int y, int px, int py, int distance) {
+  return std::abs(x - px) > distance || std::abs(y - py) > distance;
+}
 
 // Opens a file with the desktop's opener (never a shell): 0 opened, 2 missing, 31 the opener
 // failed.
