@@ -312,11 +312,7 @@ void Main::MenuPopupOpens() {
 }
 
 void Main::MenuDiscardClick() {
-  if (game().CommandBusy) return;
-  BodyScope scope(*this);
-  game().CommandBusy = true;
-  gin::HandleHandClick(game(), gin::HandClickDiscard, 0, 0);
-  game().CommandBusy = false;
+  RunCommandBody([this] { gin::HandleHandClick(game(), gin::HandClickDiscard, 0, 0); });
 }
 
 // ---- commands ----

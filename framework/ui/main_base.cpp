@@ -172,6 +172,15 @@ void MainBase::OpenReadMe() {
                   std::string("Unable to associate ") + Profile.ReadMeName);
 }
 
+bool MainBase::RunCommandBody(const std::function<void()>& body) {
+  if (BusyFlag()) return false;
+  BodyScope scope(*this);
+  BusyFlag() = true;
+  body();
+  BusyFlag() = false;
+  return true;
+}
+
 void MainBase::OpenReadMeGeneral() {
   OpenProgramFile(ReadMeGeneralFile, "Unable to find README.TXT", "Unable to associate README.TXT");
 }

@@ -111,6 +111,10 @@ class MainBase {
     MainBase& m;
   };
 
+  // Runs a command as a body of its own with the busy flag set; false (and nothing run) while
+  // another runs.
+  bool RunCommandBody(const std::function<void()>& body);
+
   // ---- what the program answers ----
   virtual bool& BusyFlag() = 0;         // CommandBusy
   virtual bool& PressRefusedFlag() = 0;  // PressRefused

@@ -48,13 +48,9 @@ void Main::BuildMenus() {
     a->setObjectName(name);
     connect(a, &QAction::triggered, this, [this, command, guarded] {
       if (!guarded) return (this->*command)();
-      if (MenuBusy || game().CommandBusy) return Beep();
       // A command is a body of its own: what it plays, deals or asks lets events run, and no
       // gesture may start meanwhile.
-      BodyScope scope(*this);
-      game().CommandBusy = true;
-      (this->*command)();
-      game().CommandBusy = false;
+      if (MenuBusy || !RunCommandBody([this, command] { (this->*command)(); })) Beep();
     });
     return a;
   };
@@ -203,13 +199,7 @@ void Main::MenuPopupOpens() {
   if (!game().CommandBusy) ShowActionMessage(0);
 }
 
-void Main::MenuDiscardClick() {
-  if (game().CommandBusy) return;
-  BodyScope scope(*this);
-  game().CommandBusy = true;
-  CmdPlayPopupCard();
-  game().CommandBusy = false;
-}
+void Main::MenuDiscardClick() { RunCommandBody([this] { CmdPlayPopupCard(); }); }
 
 void Main::CmdPlayPopupCard() { pinochle::HandleHandClick(game(), pinochle::HandClickPopupPlay, 0, 0); }
 
