@@ -224,6 +224,7 @@ TEST_F(TableMotion, AnimatedDealEndsWithTheTrumpUnderTheStock) {
   for (bool sixteen : {false, true}) {
     SCOPED_TRACE(sixteen);
     game = std::make_unique<pinochle::Game>();
+    game->clock = &clock;
     auto table = std::make_unique<QuietTable>(*game);
     table->Float.FrameMs = 0;
     game->ops = table.get();

@@ -17,6 +17,7 @@
 #include "pinochle/engine/round.h"
 #include "pinochle/ui/pinochle_table.h"
 #include "platform/forms/metrics.h"
+#include "platform/runtime/clock.h"
 #include "platform/runtime/paths.h"
 
 namespace pinochletest {
@@ -82,6 +83,8 @@ class TableFixture : public ::testing::Test {
     game->PrefQuickDeal = true;
     game->PrefQuietDeal = true;
     game->rng.Seed(seed);
+    // The shuffle reseeds from the clock: a fixed one gives the same deal every run.
+    game->clock = &clock;
     window = std::make_unique<QuietTable>(*game);
     ASSERT_TRUE(window->ChangeCardSize(72));
     switch (size) {
@@ -130,6 +133,7 @@ class TableFixture : public ::testing::Test {
     window->grab().save(QString::fromStdString(std::string(SUITE_SHOT_DIR) + "/" + name + ".png"));
   }
 
+  platform::FixedClock clock;
   std::unique_ptr<pinochle::Game> game;
   std::unique_ptr<QuietTable> window;
 };
