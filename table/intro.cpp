@@ -1,5 +1,6 @@
 #include "table/intro.h"
 
+#include <memory>
 
 #include "gin/game.h"
 #include "table/main_window.h"
@@ -7,32 +8,31 @@
 
 namespace table {
 
-void MainIntroHost::RingBell() { main_.RingBell(); }
-void MainIntroHost::ShowPlatformMessage(const std::string& text, const std::string& caption) {
-  main_.ShowPlatformMessage(text, caption);
-}
-void MainIntroHost::DetectMediaDevices() { table::DetectMediaDevices(main_); }
-void MainIntroHost::RecordPixelScale(double twipsX, double twipsY) {
-  gin::Game& g = main_.game();
-  g.TwipsPerPixelX = twipsX;
-  g.TwipsPerPixelY = twipsY;
-  g.PixelScaleX = twipsX / 15;
-  g.PixelScaleY = twipsY / 15;
-}
-void MainIntroHost::ShowHourglass() { main_.SetMousePointer(PointerHourglass); }
-void MainIntroHost::SetIntroVisible(bool visible) { main_.game().IntroVisible = visible; }
-void MainIntroHost::LoadMainWindow() { main_.FormLoad(); }
+namespace {
 
-Intro::Intro(Main& main)
-    : MainIntroHost(main), framework::IntroWindow(main, *this, {ProgramName, ProgramTitle, ProgramVersion, true}) {}
+// What the splash window's steps reach on the main window beside the table's own.
+class MainIntroHost : public framework::TableIntroHost {
+ public:
+  explicit MainIntroHost(Main& main) : TableIntroHost(main, main.game(), PointerHourglass), main_(main) {}
+  void DetectMediaDevices() override { table::DetectMediaDevices(main_); }
+  void SetIntroVisible(bool visible) override { main_.game().IntroVisible = visible; }
+  void LoadMainWindow() override { main_.FormLoad(); }
 
-bool IntroLoad(Main& main) {
-  return framework::LoadIntro(main, [&main] { return new Intro(main); });
+ private:
+  Main& main_;
+};
+
+framework::IntroHostMaker HostOf(Main& main) {
+  return [&main] { return std::make_unique<MainIntroHost>(main); };
 }
 
-bool ShowIntro(Main& main) {
-  return framework::ShowIntro(main, [&main] { return new Intro(main); });
-}
+const framework::IntroTexts Texts{ProgramName, ProgramTitle, ProgramVersion, true};
+
+}  // namespace
+
+bool IntroLoad(Main& main) { return framework::LoadIntro(main, HostOf(main), Texts); }
+
+bool ShowIntro(Main& main) { return framework::ShowIntro(main, HostOf(main), Texts); }
 
 void SetIntroProgress(gin::Game& g, const std::string& text) {
   if (g.IntroVisible) framework::SetIntroText(text);

@@ -17,28 +17,6 @@ namespace table {
 
 class Main;
 
-// What the splash window's steps reach on the main window.
-class MainIntroHost : public framework::IntroHost {
- public:
-  explicit MainIntroHost(Main& main) : main_(main) {}
-  void RingBell() override;
-  void ShowPlatformMessage(const std::string& text, const std::string& caption) override;
-  void DetectMediaDevices() override;
-  void RecordPixelScale(double twipsX, double twipsY) override;
-  void ShowHourglass() override;
-  void SetIntroVisible(bool visible) override;
-  void LoadMainWindow() override;
-
- protected:
-  Main& main_;
-};
-
-class Intro : private MainIntroHost, public framework::IntroWindow {
- public:
-  explicit Intro(Main& main);
-  Main& Owner() { return main_; }
-};
-
 // The splash window's load for a main window (made on first use); false when the program is to
 // end. ShowIntro shows it too, and its activation starts the main window.
 bool IntroLoad(Main& main);

@@ -5,7 +5,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
+#include "framework/geometry.h"
+#include "framework/ui/table_window.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/metrics.h"
 
@@ -23,10 +26,22 @@ constexpr int IntroDropPixels = 11;
 
 }  // namespace
 
-IntroWindow::IntroWindow(QObject& owner, IntroHost& host, const IntroTexts& texts)
+void TableIntroHost::RingBell() { window_.RingBell(); }
+void TableIntroHost::ShowPlatformMessage(const std::string& text, const std::string& caption) {
+  window_.ShowPlatformMessage(text, caption);
+}
+void TableIntroHost::RecordPixelScale(double twipsX, double twipsY) {
+  geometry_.TwipsPerPixelX = twipsX;
+  geometry_.TwipsPerPixelY = twipsY;
+  geometry_.PixelScaleX = twipsX / 15;
+  geometry_.PixelScaleY = twipsY / 15;
+}
+void TableIntroHost::ShowHourglass() { window_.SetMousePointer(hourglass_); }
+
+IntroWindow::IntroWindow(QObject& owner, std::unique_ptr<IntroHost> host, const IntroTexts& texts)
     : QWidget(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::SplashScreen),
       owner_(&owner),
-      host_(host),
+      host_(std::move(host)),
       texts_(texts) {
   setObjectName("Intro");
   setAttribute(Qt::WA_DeleteOnClose);
@@ -57,14 +72,14 @@ IntroWindow::IntroWindow(QObject& owner, IntroHost& host, const IntroTexts& text
 
 void IntroWindow::ShowVersion() {
   Label2->setText(QString::fromStdString("Version " + texts_.Version));
-  host_.ShowHourglass();
+  host_->ShowHourglass();
 }
 
 bool IntroWindow::Load() {
   lblBits->setText("(32 Bit)");
   if (platform::forms::AnotherCopyRunning(texts_.ProgramName)) {
-    host_.RingBell();
-    host_.ShowPlatformMessage(texts_.Title + " is already running", "Duplicate Activation");
+    host_->RingBell();
+    host_->ShowPlatformMessage(texts_.Title + " is already running", "Duplicate Activation");
     return false;
   }
   const platform::forms::ScreenMetrics screen = platform::forms::CurrentScreenMetrics(this);
@@ -72,12 +87,12 @@ bool IntroWindow::Load() {
   // A second load of the window finds the scale recorded already.
   if (loaded_) return true;
   loaded_ = true;
-  host_.DetectMediaDevices();
-  host_.RecordPixelScale(twipsX, twipsY);
+  host_->DetectMediaDevices();
+  host_->RecordPixelScale(twipsX, twipsY);
   if (texts_.VersionOnLoad) ShowVersion();
   move(screen.AvailableWidth / 2 - width() / 2, screen.AvailableHeight / 2 - height() / 2 + IntroDropPixels);
   Current() = this;
-  host_.SetIntroVisible(true);
+  host_->SetIntroVisible(true);
   return true;
 }
 
@@ -86,7 +101,7 @@ void IntroWindow::Activate() {
   if (Activated) return;
   repaint();
   Activated = true;
-  host_.LoadMainWindow();
+  host_->LoadMainWindow();
 }
 
 void IntroWindow::showEvent(QShowEvent* event) {
@@ -97,11 +112,11 @@ void IntroWindow::showEvent(QShowEvent* event) {
 
 IntroWindow* CurrentIntro() { return Current(); }
 
-bool LoadIntro(QObject& owner, const std::function<IntroWindow*()>& make) {
+bool LoadIntro(QObject& owner, const IntroHostMaker& makeHost, const IntroTexts& texts) {
   IntroWindow* intro = Current();
   if (!intro || intro->Owner() != &owner) {
     if (intro) intro->close();
-    intro = make();
+    intro = new IntroWindow(owner, makeHost(), texts);
     // The splash window goes with its main window.
     QObject::connect(&owner, &QObject::destroyed, intro, [intro] { delete intro; });
   }
@@ -110,8 +125,8 @@ bool LoadIntro(QObject& owner, const std::function<IntroWindow*()>& make) {
   return false;
 }
 
-bool ShowIntro(QObject& owner, const std::function<IntroWindow*()>& make) {
-  if (!LoadIntro(owner, make)) return false;
+bool ShowIntro(QObject& owner, const IntroHostMaker& makeHost, const IntroTexts& texts) {
+  if (!LoadIntro(owner, makeHost, texts)) return false;
   Current()->show();
   return true;
 }

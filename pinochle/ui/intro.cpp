@@ -1,6 +1,7 @@
 #include "pinochle/ui/intro.h"
 
 #include <QApplication>
+#include <memory>
 
 #include "pinochle/ui/main_window.h"
 
@@ -13,39 +14,34 @@ bool& Shown() {
   return shown;
 }
 
+// What the splash window's steps reach on the main window beside the table's own.
+class MainIntroHost : public framework::TableIntroHost {
+ public:
+  explicit MainIntroHost(Main& main) : TableIntroHost(main, main.game(), pinochle::PointerHourglass), main_(main) {}
+  void DetectMediaDevices() override { main_.DetectMediaDevices(); }
+  void SetIntroVisible(bool visible) override { Shown() = visible; }
+  void LoadMainWindow() override {
+    const bool started = main_.FormLoad();
+    // The start-up is done: the splash window goes.
+    UnloadIntro();
+    if (!started && !main_.KeepProcess) QApplication::quit();
+  }
+
+ private:
+  Main& main_;
+};
+
+framework::IntroHostMaker HostOf(Main& main) {
+  return [&main] { return std::make_unique<MainIntroHost>(main); };
+}
+
+const framework::IntroTexts Texts{ProgramName, ProgramTitle, ProgramVersion, false};
+
 }  // namespace
 
-void MainIntroHost::RingBell() { main_.RingBell(); }
-void MainIntroHost::ShowPlatformMessage(const std::string& text, const std::string& caption) {
-  main_.ShowPlatformMessage(text, caption);
-}
-void MainIntroHost::DetectMediaDevices() { main_.DetectMediaDevices(); }
-void MainIntroHost::RecordPixelScale(double twipsX, double twipsY) {
-  pinochle::Game& g = main_.game();
-  g.TwipsPerPixelX = twipsX;
-  g.TwipsPerPixelY = twipsY;
-  g.PixelScaleX = twipsX / 15;
-  g.PixelScaleY = twipsY / 15;
-}
-void MainIntroHost::ShowHourglass() { main_.SetMousePointer(pinochle::PointerHourglass); }
-void MainIntroHost::SetIntroVisible(bool visible) { Shown() = visible; }
-void MainIntroHost::LoadMainWindow() {
-  const bool started = main_.FormLoad();
-  // The start-up is done: the splash window goes.
-  UnloadIntro();
-  if (!started && !main_.KeepProcess) QApplication::quit();
-}
+bool IntroLoad(Main& main) { return framework::LoadIntro(main, HostOf(main), Texts); }
 
-Intro::Intro(Main& main)
-    : MainIntroHost(main), framework::IntroWindow(main, *this, {ProgramName, ProgramTitle, ProgramVersion, false}) {}
-
-bool IntroLoad(Main& main) {
-  return framework::LoadIntro(main, [&main] { return new Intro(main); });
-}
-
-bool ShowIntro(Main& main) {
-  return framework::ShowIntro(main, [&main] { return new Intro(main); });
-}
+bool ShowIntro(Main& main) { return framework::ShowIntro(main, HostOf(main), Texts); }
 
 void SetIntroProgress(const std::string& text) {
   if (Shown()) framework::SetIntroText(text);
