@@ -19,6 +19,7 @@
 #include <string>
 
 #include "framework/ui/main_base.h"
+#include "framework/ui/menu_bar.h"
 #include "table/table_window.h"
 
 class QMenu;
@@ -53,7 +54,7 @@ constexpr const char* ProgramVersion = "6.0.2";
 // The same, with the files and codes, for the shared part of the main window.
 extern const framework::ProgramProfile GinProfile;
 
-class Main : public GinTable, public framework::MainBase {
+class Main : public GinTable, public framework::MainBase, public framework::MainMenus {
  public:
   explicit Main(gin::Game& game, QWidget* parent = nullptr);
   ~Main() override;
@@ -140,9 +141,6 @@ class Main : public GinTable, public framework::MainBase {
   void StatusBarMouseUp(int button, int shift, int x, int y);
 
   // ---- the pop-up menu ----
-  QMenu* menuPopup;
-  QAction* menuDiscard;
-  QAction* menuDiscardSeparator;
   void DoPopupMenu();
   // "Discard " and the card's name for a card code, or -1 to hide the item.
   void SetDiscardPopupCaption(int card);
@@ -158,24 +156,12 @@ class Main : public GinTable, public framework::MainBase {
   void StopAutoPlayer();
 
   // ---- the menu bar and the other commands (table/menus.cpp) ----
-  // Top menus and their items, named as the controls are (object names too).
-  QMenu* menuGame;
-  QMenu* menuEdit;
-  QMenu* menuView;
-  QMenu* menuAssistant;
-  QMenu* menuHelp;
-  QAction *menuAutoPlay, *menuPlayerChange, *menuRestartRound, *menuDeal, *menuClearScoreboard,
-      *menuSaveScoreboard, *MenuQuit;
-  QAction *menuPlayerUndo, *menuSwitch, *menuMusicNowPlaying, *menuConfigure;
-  QAction *menuScorerounds, *MenuScoreBoard, *menuLeague, *menuHallOfFame, *menuRulesBonuses;
-  QAction *menuAssist, *menuHint, *menuRecall, *menuShowDistribution;
-  QAction *menuHelpHelp, *menuHelpContents, *menuHelpTopics, *menuReadVelm, *menuReadMe, *menuHomePage, *MenuAbout;
-  QAction *menuPopPreferences, *menuPopPlaying, *menuPopChangePlayers, *menuPopChangeSkill, *menuPopRoundScoreboard,
-      *menuPopGameScoreboard, *menuPopHelp;
-  // Builds the menu bar and the pop-up menu.
+  // Builds the menu bar and the pop-up menu (framework::MainMenus holds their items).
   void BuildMenus();
   // A top menu opens: MenuBusy, and the items that depend on the moment.
   void MenuOpens(QMenu* menu);
+  // A guarded menu command: it only beeps while MenuBusy.
+  void RunGuardedMenuCommand(const std::function<void()>& command);
   void EnableMainMenus(bool on) override;
   void EnableGameMenus(bool on) override;
   void EnableMenuItem(const std::string& name, bool on) override;
@@ -197,9 +183,6 @@ class Main : public GinTable, public framework::MainBase {
   void CmdHelpContents();
   void CmdHelpSearch();
   void CmdHelpOnHelp();
-  void CmdReadMeGeneral();
-  void CmdReadMeGame();
-  void CmdHomePage();
   void CmdAbout();
   void CmdChangeSkill();
   // The Recall report for an answer of its box (1 Recall, 2 Deduce, 3 Both).

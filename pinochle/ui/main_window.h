@@ -13,6 +13,7 @@
 #include <string>
 
 #include "framework/ui/main_base.h"
+#include "framework/ui/menu_bar.h"
 #include "pinochle/engine/player_moves.h"
 #include "pinochle/ui/pinochle_table.h"
 
@@ -33,7 +34,7 @@ extern const framework::ProgramProfile PinochleProfile;
 // A drag wanders this many pixels from its press before it lifts a card.
 constexpr int DragThreshold = 3;
 
-class Main : public PinochleTable, public framework::MainBase {
+class Main : public PinochleTable, public framework::MainBase, public framework::MainMenus {
  public:
   explicit Main(pinochle::Game& game, QWidget* parent = nullptr);
   ~Main() override;
@@ -131,9 +132,6 @@ class Main : public PinochleTable, public framework::MainBase {
   pinochle::DropTarget DropTargetAt(int stripX, int stripY) const;
 
   // ---- the pop-up menu (menus.cpp) ----
-  QMenu* menuPopup = nullptr;
-  QAction* menuDiscard = nullptr;
-  QAction* menuDiscardSeparator = nullptr;
   void DoPopupMenu();
   // "Play " and the card's name for a card code, or -1 to hide the item.
   void SetPlayPopupCaption(int card);
@@ -141,24 +139,15 @@ class Main : public PinochleTable, public framework::MainBase {
   void MenuPopupOpens();
 
   // ---- the menu bar and the commands (menus.cpp) ----
-  QMenu *menuGame = nullptr, *menuEdit = nullptr, *menuView = nullptr, *menuAssistant = nullptr,
-        *menuHelp = nullptr;
-  QAction *menuAutoPlay = nullptr, *menuPlayerChange = nullptr, *menuRestartRound = nullptr, *menuDeal = nullptr,
-          *menuClearScoreboard = nullptr, *menuSaveScoreboard = nullptr, *MenuQuit = nullptr;
-  QAction *menuPlayerUndo = nullptr, *menuSwitch = nullptr, *menuMusicNowPlaying = nullptr, *menuConfigure = nullptr;
-  QAction *menuScoreTurns = nullptr, *menuScorerounds = nullptr, *MenuScoreBoard = nullptr, *menuLeague = nullptr,
-          *menuHallOfFame = nullptr, *menuRulesBonuses = nullptr;
-  QAction *menuAnalyzePlayer = nullptr, *menuReviewTricks = nullptr, *menuShowMeldTypes = nullptr,
-          *menuShowOppMeldTypes = nullptr, *menuAssist = nullptr, *menuHint = nullptr, *menuRecall = nullptr,
-          *menuShowDistribution = nullptr;
-  QAction *menuHelpHelp = nullptr, *menuHelpContents = nullptr, *menuHelpTopics = nullptr, *menuReadVelm = nullptr,
-          *menuReadMe = nullptr, *menuHomePage = nullptr, *MenuAbout = nullptr;
-  QAction *menuPopPreferences = nullptr, *menuPopPlaying = nullptr, *menuPopChangePlayers = nullptr,
-          *menuPopChangeSkill = nullptr, *menuPopMeldDetails = nullptr, *menuPopRoundScoreboard = nullptr,
-          *menuPopGameScoreboard = nullptr, *menuPopHelp = nullptr;
+  // This program's own items; framework::MainMenus holds the shared ones.
+  QAction *menuScoreTurns = nullptr, *menuAnalyzePlayer = nullptr, *menuReviewTricks = nullptr,
+          *menuShowMeldTypes = nullptr, *menuShowOppMeldTypes = nullptr, *menuPopMeldDetails = nullptr;
   void BuildMenus();
   // A top menu opens: MenuBusy, and the items that depend on the moment.
   void MenuOpens(QMenu* menu);
+  // A guarded menu command runs as a body of its own; it only beeps while MenuBusy or another
+  // body runs.
+  void RunGuardedMenuCommand(const std::function<void()>& command);
   void EnableMainMenus(bool on) override;
   void EnableMenuItem(const std::string& name, bool on) override;
   void CmdQuit();
@@ -188,9 +177,6 @@ class Main : public PinochleTable, public framework::MainBase {
   void CmdHelpContents();
   void CmdHelpSearch();
   void CmdHelpOnHelp();
-  void CmdReadMeGeneral();
-  void CmdReadMeGame();
-  void CmdHomePage();
   void CmdAbout();
   void CmdChangeSkill();
   void CmdPlayPopupCard();

@@ -1,7 +1,7 @@
 // The main window's menu bar and pop-up menu, and the commands they run (the AutoPlayer's are
-// in autoplayer.cpp). Opening a top menu works out MenuBusy: while the AutoPlayer or another
-// command runs, every guarded command only beeps. The read-me and home-page commands are not
-// guarded: they open files of the program folder through the desktop's opener, never a shell.
+// in autoplayer.cpp). The menus are the shared ones of framework/ui/menu_bar.h with this
+// program's own items: opening a top menu works out MenuBusy, and while the AutoPlayer or
+// another command runs every guarded command only beeps.
 #include <QAction>
 #include <QCursor>
 #include <QMenu>
@@ -9,6 +9,7 @@
 #include <map>
 
 #include "framework/ui/media.h"
+#include "framework/ui/menu_bar.h"
 #include "pinochle/engine/cards.h"
 #include "pinochle/engine/hint.h"
 #include "pinochle/engine/round.h"
@@ -17,166 +18,53 @@
 
 namespace pinochle_ui {
 
-namespace {
-constexpr int IconQuestion = 2;
-constexpr int IconWarning = 3;
-constexpr int IconNotice = 4;
-constexpr int IconInfo = 5;
-constexpr int AnswerYes = 1;
-// Help commands of the help window.
-constexpr int HelpContents = 3;
-constexpr int HelpSearch = 261;
-constexpr int HelpOnHelp = 4;
+using namespace framework::menu_codes;
 
+namespace {
 std::string Title() { return ProgramTitle; }
 }  // namespace
 
 // ---- the menus ----
 
 void Main::BuildMenus() {
-  QMenuBar* bar = menuBar();
-  auto menu = [&](const char* name, const char* caption) {
-    QMenu* m = bar->addMenu(QString::fromUtf8(caption));
-    m->setObjectName(name);
-    connect(m, &QMenu::aboutToShow, this, [this, m] { MenuOpens(m); });
-    return m;
-  };
-  // Every item runs its command. A guarded item only beeps while MenuBusy (worked out when its
-  // menu opened) says a command or the AutoPlayer runs, or while a body runs now.
-  auto add = [&](QMenu* m, const char* name, const char* caption, void (Main::*command)(), bool guarded) {
-    QAction* a = m->addAction(QString::fromUtf8(caption));
-    a->setObjectName(name);
-    connect(a, &QAction::triggered, this, [this, command, guarded] {
-      if (!guarded) return (this->*command)();
-      // A command is a body of its own: what it plays, deals or asks lets events run, and no
-      // gesture may start meanwhile.
-      if (MenuBusy || !RunCommandBody([this, command] { (this->*command)(); })) Beep();
-    });
-    return a;
-  };
-  auto item = [&](QMenu* m, const char* name, const char* caption, void (Main::*command)()) {
-    return add(m, name, caption, command, true);
-  };
-  auto unguarded = [&](QMenu* m, const char* name, const char* caption, void (Main::*command)()) {
-    return add(m, name, caption, command, false);
-  };
-
-  menuGame = menu("menuGame", "&Game");
-  menuAutoPlay = menuGame->addAction("&AutoPlayer");
-  menuAutoPlay->setObjectName("menuAutoPlay");
-  menuAutoPlay->setCheckable(true);
-  connect(menuAutoPlay, &QAction::triggered, this, [this] {
-    // The check mark is the AutoPlayer's own state: only CmdAutoPlayer moves it.
-    menuAutoPlay->setChecked(autoPlayChecked_);
-    if (MenuBusy) return Beep();
-    CmdAutoPlayer(false);
-  });
-  menuGame->addSeparator();
-  menuPlayerChange = item(menuGame, "menuPlayerChange", "&Change Players...", &Main::CmdChangePlayers);
-  menuGame->addSeparator();
-  menuRestartRound = item(menuGame, "menuRestartRound", "&Restart Round", &Main::CmdRestartRound);
-  menuDeal = item(menuGame, "menuDeal", "Re&deal Game", &Main::CmdRedealGame);
-  menuGame->addSeparator();
-  menuClearScoreboard = item(menuGame, "menuClearScoreboard", "Reset Score&board", &Main::CmdResetScoreboard);
-  menuSaveScoreboard = item(menuGame, "menuSaveScoreboard", "&Save Scoreboard", &Main::CmdSaveScoreboard);
-  menuGame->addSeparator();
-  MenuQuit = item(menuGame, "MenuQuit", "E&xit", &Main::CmdQuit);
-
-  menuEdit = menu("menuEdit", "&Edit");
-  menuPlayerUndo = item(menuEdit, "menuPlayerUndo", "&Undo", &Main::CmdUndo);
-  menuPlayerUndo->setEnabled(false);
-  menuSwitch = item(menuEdit, "menuSwitch", "S&wap Cards", &Main::CmdSwapCards);
-  menuEdit->addSeparator();
-  menuMusicNowPlaying = item(menuEdit, "menuMusicNowPlaying", "&Music Playing", &Main::CmdMusicPlaying);
-  menuMusicNowPlaying->setEnabled(false);
-  menuEdit->addSeparator();
-  menuConfigure = item(menuEdit, "menuConfigure", "&Preferences...", &Main::CmdPreferences);
-
-  menuView = menu("menuView", "&View");
-  menuScoreTurns = item(menuView, "menuScoreTurns", "&Points Details", &Main::CmdPointsDetails);
-  menuView->addSeparator();
-  menuScorerounds = item(menuView, "menuScorerounds", "&Round Scores", &Main::CmdRoundScores);
-  MenuScoreBoard = item(menuView, "MenuScoreBoard", "&Game Scores", &Main::CmdGameScores);
-  menuView->addSeparator();
-  menuLeague = item(menuView, "menuLeague", "&League Table", &Main::CmdLeagueTable);
-  menuHallOfFame = item(menuView, "menuHallOfFame", "&Hall Of Fame", &Main::CmdHallOfFame);
-  menuView->addSeparator();
-  menuRulesBonuses = item(menuView, "menuRulesBonuses", "Toggle Rules/&Bonuses", &Main::CmdToggleRulesBonuses);
-
-  menuAssistant = menu("menuAssistant", "&Assist");
-  menuAnalyzePlayer = item(menuAssistant, "menuAnalyzePlayer", "&Analyze Hand", &Main::CmdAnalyzeHand);
-  menuAssistant->addSeparator();
-  menuReviewTricks = item(menuAssistant, "menuReviewTricks", "Review &Tricks", &Main::CmdReviewTricks);
-  menuShowMeldTypes = item(menuAssistant, "menuShowMeldTypes", "Review &Player Meld Types", &Main::CmdShowMeldTypes);
-  menuShowOppMeldTypes =
-      item(menuAssistant, "menuShowOppMeldTypes", "Review &Opponent Meld Types", &Main::CmdShowOppMeldTypes);
-  menuAssistant->addSeparator();
-  menuAssist = item(menuAssistant, "menuAssist", "&Explain", &Main::CmdExplain);
-  menuHint = item(menuAssistant, "menuHint", "&Suggest", &Main::CmdSuggest);
-  menuAssistant->addSeparator();
-  menuRecall = item(menuAssistant, "menuRecall", "&Recall", &Main::CmdRecall);
-  menuShowDistribution = item(menuAssistant, "menuShowDistribution", "&Distribution", &Main::CmdShowDistribution);
-
-  menuHelp = menu("menuHelp", "&Help");
-  menuHelpHelp = item(menuHelp, "menuHelpHelp", "&Help On Help", &Main::CmdHelpOnHelp);
-  menuHelpContents = item(menuHelp, "menuHelpContents", "Main &Contents", &Main::CmdHelpContents);
-  menuHelpTopics = item(menuHelp, "menuHelpTopics", "&Search Topics", &Main::CmdHelpSearch);
-  menuHelp->addSeparator();
-  menuReadVelm = unguarded(menuHelp, "menuReadVelm", "ReadMe &File (Velmora Games)", &Main::CmdReadMeGeneral);
-  menuReadMe = unguarded(menuHelp, "menuReadMe", "&ReadMe File (Pinochle)", &Main::CmdReadMeGame);
-  menuHomePage = unguarded(menuHelp, "menuHomePage", "&Velmora Home Page (Internet)", &Main::CmdHomePage);
-  menuHelp->addSeparator();
-  MenuAbout = unguarded(menuHelp, "MenuAbout", "&About Pinochle", &Main::CmdAbout);
-
-  menuPopup = new QMenu(this);
-  menuPopup->setObjectName("menuPopup");
-  menuDiscard = menuPopup->addAction("Discard");
-  menuDiscard->setObjectName("menuDiscard");
-  menuDiscardSeparator = menuPopup->addSeparator();
-  menuDiscard->setVisible(false);
-  menuDiscardSeparator->setVisible(false);
-  connect(menuDiscard, &QAction::triggered, this, [this] { MenuDiscardClick(); });
-  menuPopPreferences = item(menuPopup, "menuPopPreferences", "Preferences...", &Main::CmdPreferences);
-  menuPopPlaying = item(menuPopup, "menuPopPlaying", "Music Playing", &Main::CmdMusicPlaying);
-  menuPopPlaying->setVisible(false);
-  menuPopup->addSeparator();
-  menuPopChangePlayers = item(menuPopup, "menuPopChangePlayers", "Change Players", &Main::CmdChangePlayers);
-  menuPopChangeSkill = unguarded(menuPopup, "menuPopChangeSkill", "Change Skill", &Main::CmdChangeSkill);
-  menuPopup->addSeparator();
-  menuPopMeldDetails = item(menuPopup, "menuPopMeldDetails", "Points Details", &Main::CmdPointsDetails);
-  menuPopRoundScoreboard = item(menuPopup, "menuPopRoundScoreboard", "Round Scores", &Main::CmdRoundScores);
-  menuPopGameScoreboard = item(menuPopup, "menuPopGameScoreboard", "Game Scores", &Main::CmdGameScores);
-  menuPopup->addSeparator();
-  menuPopHelp = item(menuPopup, "menuPopHelp", "Help", &Main::CmdHelpContents);
-  connect(menuPopup, &QMenu::aboutToShow, this, [this] { MenuPopupOpens(); });
-  // "Music Playing" follows the music.
-  Devices().onMusicPlayingChanged = [this](bool playing) {
-    menuMusicNowPlaying->setEnabled(playing);
-    menuPopPlaying->setVisible(playing);
-  };
+  framework::BuildMainMenus(
+      *this,
+      framework::MenuLayout<Main>{
+          "Toggle Rules/&Bonuses",
+          &Main::CmdToggleRulesBonuses,
+          {{"menuScoreTurns", "&Points Details", &Main::CmdPointsDetails, &Main::menuScoreTurns}, {}},
+          {{"menuAnalyzePlayer", "&Analyze Hand", &Main::CmdAnalyzeHand, &Main::menuAnalyzePlayer},
+           {},
+           {"menuReviewTricks", "Review &Tricks", &Main::CmdReviewTricks, &Main::menuReviewTricks},
+           {"menuShowMeldTypes", "Review &Player Meld Types", &Main::CmdShowMeldTypes, &Main::menuShowMeldTypes},
+           {"menuShowOppMeldTypes", "Review &Opponent Meld Types", &Main::CmdShowOppMeldTypes,
+            &Main::menuShowOppMeldTypes},
+           {}},
+          {{"menuPopMeldDetails", "Points Details", &Main::CmdPointsDetails, &Main::menuPopMeldDetails}}});
+  Devices().onMusicPlayingChanged = [this](bool playing) { ShowMusicPlaying(playing); };
   autoPlayChecked_ = false;
+}
+
+void Main::RunGuardedMenuCommand(const std::function<void()>& command) {
+  // A command is a body of its own: what it plays, deals or asks lets events run, and no gesture
+  // may start meanwhile; it only beeps while another body runs now.
+  if (MenuBusy || !RunCommandBody(command)) Beep();
 }
 
 void Main::MenuOpens(QMenu* menu) {
   const pinochle::Game& g = game();
-  if (menu == menuView)
-    menuRulesBonuses->setEnabled(!g.PrefNoRulesPanel &&
-                                 (pinochle::AnyVariationActive(g) || pinochle::AnyBonusActive(g)));
   MenuBusy = g.AutoPlayRunning || g.CommandBusy;
-  if (menu == menuEdit) menuPlayerUndo->setEnabled(g.SelectedCount > 0 || g.MeldsPending);
+  UpdateOnMenuOpen(menu, !g.PrefNoRulesPanel && (pinochle::AnyVariationActive(g) || pinochle::AnyBonusActive(g)),
+                   g.SelectedCount > 0 || g.MeldsPending);
 }
 
-void Main::EnableMainMenus(bool on) {
-  for (QMenu* m : {menuGame, menuView, menuAssistant, menuEdit, menuHelp}) m->menuAction()->setEnabled(on);
-}
+void Main::EnableMainMenus(bool on) { EnableTopMenus(on); }
 
 void Main::EnableMenuItem(const std::string& name, bool on) {
   // The engine names a few items by their role; the controls keep the menus' names.
   static const std::map<std::string, std::string> roles{
       {"menuRedealGame", "menuDeal"}, {"menuSwapCards", "menuSwitch"}, {"menuRoundScores", "menuScorerounds"}};
-  const auto role = roles.find(name);
-  const std::string control = role == roles.end() ? name : role->second;
-  if (auto* a = findChild<QAction*>(QString::fromStdString(control))) a->setEnabled(on);
+  EnableNamedItem(*this, name, on, roles);
 }
 
 // ---- the pop-up menu ----
@@ -253,17 +141,14 @@ void Main::CmdSwapCards() {
 
 void Main::CmdMusicPlaying() {
   MediaSettings& m = MediaPrefs;
-  const int method = std::clamp(m.MusicPlayMethod, 0, 3);
-  const int answer = ShowMessageDialog(framework::MusicPlayingText(m.MusicNowPlaying, method), 5,
-                                       m.MusicFolderHasSeveral ? "Skip" : "", "Stop", "OK", "", 3,
-                                       "Music Currently Playing");
-  if (answer == 1 && m.MusicFolderHasSeveral) {
-    PlayNextMusic(method == 3 ? 3 : 2);
-  } else if (answer == 2) {
-    m.MusicOn = false;
-    Options.Box[pinochle::BoxMusic] = false;
-    StopMusic();
-  }
+  framework::AskMusicPlaying(
+      *this, {m.MusicNowPlaying, m.MusicPlayMethod, m.MusicFolderHasSeveral},
+      [this](int method) { PlayNextMusic(method); },
+      [this, &m] {
+        m.MusicOn = false;
+        Options.Box[pinochle::BoxMusic] = false;
+        StopMusic();
+      });
 }
 
 void Main::CmdPreferences() { ShowPreferencesDialog(); }
@@ -296,16 +181,10 @@ void Main::CmdGameScores() {
 }
 
 namespace {
-// Before the league table or the hall of fame: the games played since the last save may be
-// saved first. False when the user cancelled (the window is then not opened).
 bool OfferSaveBeforeRecords(Main& w, const std::string& window) {
   pinochle::Game& g = w.game();
-  if (g.GameNumber == g.SavedGameCount + 1) return true;
-  g.PendingSpeech = "Save scoreboard?";
-  const int answer = w.ShowMessageDialog("Save updated scoreboard for " + g.PlayerName + " " + "first" + "?",
-                                         IconQuestion, "Yes", "No", "Cancel", "", 1, Title() + " " + window);
-  if (answer == AnswerYes) w.SavePlayerScoreboard();
-  return answer == 1 || answer == 2;
+  return framework::OfferSaveBeforeRecords(w, g.GameNumber != g.SavedGameCount + 1, g.PlayerName, g.PendingSpeech,
+                                           Title() + " " + window, [&w] { w.SavePlayerScoreboard(); });
 }
 }  // namespace
 
@@ -347,22 +226,16 @@ std::string Main::RecallReport(int answer) {
   std::string report;
   // One section: its header, then a line per suit holding cards of the matrix.
   auto section = [&](const char* header) {
-    std::string lines;
-    for (int suit = 1; suit <= 4; ++suit) {
-      std::string ranks;
-      for (int position = 1; position <= 16; ++position) {
-        if (g.CardMatrix(suit, position) == 0) continue;
-        if (!ranks.empty()) ranks += ", ";
-        std::string label = pinochle::FormatRecallRow(position);
-        const auto first = label.find_first_not_of(' ');
-        const auto last = label.find_last_not_of(' ');
-        ranks += first == std::string::npos ? std::string() : label.substr(first, last - first + 1);
-      }
-      if (!ranks.empty()) lines += "\n" + std::string(10, ' ') + pinochle::GetSuitName(suit) + ": " + ranks;
-    }
-    if (lines.empty()) return;
-    if (!report.empty()) report += "\n\n";
-    report += header + lines;
+    framework::AddRecallSection(
+        report, header,
+        framework::RecallSuitLines(
+            16, pinochle::GetSuitName, [&g](int suit, int position) { return g.CardMatrix(suit, position) != 0; },
+            [](int position) {
+              const std::string label = pinochle::FormatRecallRow(position);
+              const auto first = label.find_first_not_of(' ');
+              const auto last = label.find_last_not_of(' ');
+              return first == std::string::npos ? std::string() : label.substr(first, last - first + 1);
+            }));
   };
   const bool recall = answer == 1 || answer == 3, deduce = answer == 2 || answer == 3;
   if (recall) {
@@ -375,16 +248,11 @@ std::string Main::RecallReport(int answer) {
     pinochle::LoadCardMatrix(g, 65, 0);
     section("You have not yet seen:");
   }
-  if (report.empty()) report = answer == 2 ? "Nothing unseen to deduce" : "Nothing seen to recall";
-  return report;
+  return report.empty() ? framework::EmptyRecallReport(answer) : report;
 }
 
 void Main::CmdRecall() {
-  const std::string title = Title() + " " + " Assistant";
-  const int answer = ShowMessageDialog("Recall seen cards, or deduce unseen cards?", IconInfo, "Recall", "Deduce",
-                                       "Both", "Cancel", 3, title);
-  if (answer < 1 || answer > 3) return;
-  ShowMessageDialog(RecallReport(answer), IconInfo, "OK", "", "", "", 1, title);
+  framework::RecallSeenCards(*this, Title(), [this](int answer) { return RecallReport(answer); });
 }
 
 void Main::CmdShowDistribution() {
@@ -404,21 +272,10 @@ void Main::CmdHelpOnHelp() { ShowHelp(HelpOnHelp); }
 
 int Main::OpenDocument(const std::string& path) { return framework::OpenWithDesktop(path); }
 
-void Main::CmdReadMeGeneral() { OpenReadMeGeneral(); }
-
-void Main::CmdReadMeGame() { OpenReadMe(); }
-
-void Main::CmdHomePage() { OpenHomePage(); }
-
 void Main::CmdAbout() { ShowAbout(); }
 
 void Main::CmdChangeSkill() {
-  pinochle::Game& g = game();
-  const int before = g.PrefOpponentSkill;
-  SetMousePointer(pinochle::PointerHourglass);
-  AskOpponentSkill();
-  SetMousePointer(pinochle::PointerDefault);
-  if (g.PrefOpponentSkill != before) ShowPlayerBanner();
+  framework::AskSkillChange(*this, game().PrefOpponentSkill, [this] { AskOpponentSkill(); });
 }
 
 }  // namespace pinochle_ui
