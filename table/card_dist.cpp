@@ -11,8 +11,6 @@ namespace table {
 namespace {
 constexpr int Ranks = 13;
 constexpr int Suits = 4;
-constexpr char NewLine = '\n';
-
 class GinDistHost : public framework::CardDistHost {
  public:
   explicit GinDistHost(GinTable& table) : table_(table), game_(table.game()) {}
@@ -57,23 +55,20 @@ DistributionEntry DistributionEntryFor(int code) {
 }
 
 std::string DistributionLegendText() {
-  const char* lines[] = {"Di: Initial discard from stock",
-                         "",
-                         "Do: Discarded by opponent",
-                         "Dp: Discarded by player",
-                         "",
-                         "Os: Seen taken by opponent",
-                         "",
-                         "Ps: Seen taken by player",
-                         "Pu: Unseen in player hand",
-                         "",
-                         "Mo: Melded by opponent",
-                         "Mp: Melded by player",
-                         "",
-                         " -  Unseen (in stock or opponent hand)"};
-  std::string text = lines[0];
-  for (std::size_t i = 1; i < std::size(lines); ++i) text += std::string(1, NewLine) + lines[i];
-  return text;
+  return framework::LegendText({"Di: Initial discard from stock",
+                                "",
+                                "Do: Discarded by opponent",
+                                "Dp: Discarded by player",
+                                "",
+                                "Os: Seen taken by opponent",
+                                "",
+                                "Ps: Seen taken by player",
+                                "Pu: Unseen in player hand",
+                                "",
+                                "Mo: Melded by opponent",
+                                "Mp: Melded by player",
+                                "",
+                                " -  Unseen (in stock or opponent hand)"});
 }
 
 CardDistWindow::CardDistWindow(GinTable& table)

@@ -36,14 +36,7 @@ class GinCutHost : public framework::DealCutHost {
 };
 
 framework::DealCutProfile GinCutProfile() {
-  framework::DealCutProfile p;
-  p.DeckSize = CutLastPosition + 1;
-  p.PlayerSide = gin::SidePlayer;
-  p.OpponentSide = gin::SideOpponent;
-  p.Opening = "Cut For Deal";
-  p.YourDeal = "Your deal";
-  p.MyDeal = "My deal";
-  return p;
+  return {CutLastPosition + 1, gin::SidePlayer, gin::SideOpponent, "Cut For Deal", "Your deal", "My deal"};
 }
 
 }  // namespace

@@ -4,7 +4,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 
 namespace table {
 
@@ -25,12 +24,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* text, QRect whe
 }
 }  // namespace
 
-RoundScoreWindow::RoundScoreWindow(QWidget* parent) : QDialog(parent) {
-  setObjectName("RoundScore");
-  setModal(true);
-  // A fixed border and no close box: the button is the only way back to play.
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("Round Score");
+// A fixed border and no close box: the button is the only way back to play.
+RoundScoreWindow::RoundScoreWindow(QWidget* parent) : OneButtonDialog(parent, "RoundScore", "Round Score") {
   setFixedSize(BoxWidth, BoxHeight);
   frmWinner = new QGroupBox("Player", this);
   frmWinner->setObjectName("frmWinner");
@@ -48,10 +43,7 @@ RoundScoreWindow::RoundScoreWindow(QWidget* parent) : QDialog(parent) {
   Command1->setObjectName("Command1");
   Command1->setGeometry((BoxWidth - 75) / 2, 136, 75, 25);
   Command1->setDefault(true);
-  connect(Command1, &QPushButton::clicked, this, [this] {
-    if (onOk) onOk();
-    accept();
-  });
+  SetCloseButton(Command1, onOk);
 }
 
 void RoundScoreWindow::SetLabels(const gin::RoundScoreLabels& l) {
@@ -65,15 +57,5 @@ void RoundScoreWindow::SetLabels(const gin::RoundScoreLabels& l) {
   lblDoubled->setText(QString::fromStdString(l.Doubled));
   lblWonLost->setText(QString::fromStdString(l.WonLost));
 }
-
-void RoundScoreWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (!activated_) {
-    activated_ = true;
-    if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
-  }
-}
-
-void RoundScoreWindow::reject() { Command1->click(); }
 
 }  // namespace table

@@ -3,9 +3,9 @@
 // and a spade doubling, and returns to play when its button is pressed.
 #pragma once
 
-#include <QDialog>
 #include <functional>
 
+#include "framework/ui/records_windows.h"
 #include "gin/table_ops.h"
 
 class QGroupBox;
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace table {
 
-class RoundScoreWindow : public QDialog {
+class RoundScoreWindow : public framework::OneButtonDialog {
  public:
   explicit RoundScoreWindow(QWidget* parent = nullptr);
 
@@ -32,16 +32,7 @@ class RoundScoreWindow : public QDialog {
   // Puts the round's texts into the labels and the caption.
   void SetLabels(const gin::RoundScoreLabels& labels);
 
-  std::function<void()> onActivate;
   std::function<void()> onOk;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  // Escape or a close request is the box's only button.
-  void reject() override;
-
- private:
-  bool activated_ = false;
 };
 
 }  // namespace table

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "framework/layout.h"
+#include "framework/ui/table_window.h"
+
 namespace framework {
 
 QString AboutText(const std::string& title, const std::string& version) {
@@ -36,5 +39,21 @@ void AboutWindow::PlaceOver(const QRect& main, double pixelScaleY) {
 }
 
 QPoint AboutWindow::OkCentre() const { return mapToGlobal(Command1->geometry().center()); }
+
+QImage FirstCardBack(const QImage& sheet, const TableGeometry& g) {
+  if (sheet.isNull()) return {};
+  return sheet.copy(FirstBackColumn * g.CardWidth, SpecialRow * g.CardHeight, g.CardDrawWidth, g.CardHeight);
+}
+
+void OpenOverTable(AboutWindow& about, TableWindow& table, const TableGeometry& g, const std::string& spoken,
+                   bool autoDialog) {
+  table.Say(spoken);
+  about.PlaceOver(table.geometry(), g.PixelScaleY);
+  about.show();
+  if (autoDialog) {
+    const QPoint client = table.Form->mapFromGlobal(about.OkCentre());
+    table.MovePointerToClient(client.x(), client.y());
+  }
+}
 
 }  // namespace framework

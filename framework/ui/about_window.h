@@ -13,6 +13,9 @@ class QPushButton;
 
 namespace framework {
 
+class TableWindow;
+struct TableGeometry;
+
 // The text of Label1: the title, " - ", " Version ", the version, " (32 Bit)".
 QString AboutText(const std::string& title, const std::string& version);
 
@@ -29,5 +32,13 @@ class AboutWindow : public QDialog {
   // The centre of "&OK" in global coordinates, for the pointer to go to.
   QPoint OkCentre() const;
 };
+
+// The program's icon: the first standard card back of the table's card sheet (none before the
+// sheet is loaded).
+QImage FirstCardBack(const QImage& sheet, const TableGeometry& geometry);
+// Opens the window over its table: the table says spoken, the window is centred over it and
+// shown, and with autoDialog the pointer goes to "&OK".
+void OpenOverTable(AboutWindow& about, TableWindow& table, const TableGeometry& geometry, const std::string& spoken,
+                   bool autoDialog);
 
 }  // namespace framework

@@ -18,6 +18,15 @@ namespace framework {
 using namespace platform::forms;
 using platform::CInt;
 
+std::string LegendText(std::initializer_list<const char*> lines) {
+  std::string text;
+  for (auto line = lines.begin(); line != lines.end(); ++line) {
+    if (line != lines.begin()) text += '\n';
+    text += *line;
+  }
+  return text;
+}
+
 namespace {
 constexpr const char* GridFontName = "Courier";
 constexpr double GridFontSize = 9.75;

@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <initializer_list>
 #include <vector>
 
 #include "framework/geometry.h"
@@ -38,6 +39,9 @@ struct DistributionGrid {
   std::vector<std::vector<DistributionCell>> Rows;
   std::string Legend;  // the "Legend" box's text, lines joined by line feeds
 };
+
+// The legend's text of its lines.
+std::string LegendText(std::initializer_list<const char*> lines);
 
 // The program's side of the window.
 class CardDistHost {

@@ -104,14 +104,41 @@ QString ShortDate(const platform::Date& date) {
   return locale.toString(QDate(date.year, date.month, date.day), QLocale::ShortFormat);
 }
 
+// ---- the one-button box ----
+
+OneButtonDialog::OneButtonDialog(QWidget* parent, const QString& name, const QString& caption) : QDialog(parent) {
+  setObjectName(name);
+  setModal(true);
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowTitle(caption);
+}
+
+void OneButtonDialog::SetCloseButton(QPushButton* button, const std::function<void()>& pressed) {
+  closeButton_ = button;
+  connect(button, &QPushButton::clicked, this, [this, &pressed] {
+    if (pressed) pressed();
+    accept();
+  });
+}
+
+void OneButtonDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (activated_) return;
+  activated_ = true;
+  FirstShown();
+  if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
+}
+
+void OneButtonDialog::reject() {
+  if (closeButton_) closeButton_->click();
+}
+
 // ---- the Scoreboard ----
 
 ScoreboardWindow::ScoreboardWindow(TableGeometry& geometry, ScoreboardDescription description, QWidget* parent)
-    : QDialog(parent), geometry_(geometry), description_(std::move(description)) {
-  setObjectName("Scoreboard");
-  setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle(QString::fromStdString(description_.Caption));
+    : OneButtonDialog(parent, "Scoreboard", QString::fromStdString(description.Caption)),
+      geometry_(geometry),
+      description_(std::move(description)) {
   const QFont font = RecordsFont(geometry);
   setFont(font);
   const int line = TextHeight(font, "Hg");
@@ -178,10 +205,7 @@ ScoreboardWindow::ScoreboardWindow(TableGeometry& geometry, ScoreboardDescriptio
     FilterOptions.push_back(std::move(options));
   }
   OKButton = MakeButton(this, "OKButton", "OK");
-  connect(OKButton, &QPushButton::clicked, this, [this] {
-    if (onOk) onOk();
-    accept();
-  });
+  SetCloseButton(OKButton, onOk);
   connect(Scroller, &QScrollBar::valueChanged, this, [this](int value) { DrawScoreboardRows(value); });
 
   if (description_.Rounds) {
@@ -239,28 +263,18 @@ void ScoreboardWindow::DrawScoreboardRows(int first) {
   OpponentGrand->setText(QString::number(page_.OpponentTotal));
 }
 
-void ScoreboardWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (activated_) return;
-  activated_ = true;
+void ScoreboardWindow::FirstShown() {
   if (geometry_.PrefNo3D)
     for (QWidget* w : {static_cast<QWidget*>(TitleBar), static_cast<QWidget*>(Heading), static_cast<QWidget*>(GrandTotals)})
       ApplyDialogPanelStyle(w, geometry_.PrefDialogBackColor);
   LoadScoreboardRows(true);
-  if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
 }
-
-void ScoreboardWindow::reject() { OKButton->click(); }
 
 // ---- the Hall of Fame ----
 
 HallOfFameWindow::HallOfFameWindow(const TableGeometry& geometry,
                                    const std::array<const char*, FameRecordCount>& headings, QWidget* parent)
-    : QDialog(parent) {
-  setObjectName("HallOfFame");
-  setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("Hall Of Fame");
+    : OneButtonDialog(parent, "HallOfFame", "Hall Of Fame") {
   const QFont font = RecordsFont(geometry);
   setFont(font);
   QFont bold = font;
@@ -286,35 +300,19 @@ HallOfFameWindow::HallOfFameWindow(const TableGeometry& geometry,
   const int width = 2 * columnWidth + 3 * Margin;
   Done->move((width - ButtonWidth) / 2, buttonsTop);
   setFixedSize(width, buttonsTop + ButtonHeight + Margin);
-  connect(Done, &QPushButton::clicked, this, [this] {
-    if (onDone) onDone();
-    accept();
-  });
+  SetCloseButton(Done, onDone);
 }
 
 void HallOfFameWindow::ShowRecords() {
   for (int i = 0; i < FameRecordCount; ++i) Values[i]->setText(QString::fromStdString(RecordTexts[static_cast<std::size_t>(i)]));
 }
 
-void HallOfFameWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (activated_) return;
-  activated_ = true;
-  ShowRecords();
-  if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
-}
-
-void HallOfFameWindow::reject() { Done->click(); }
 
 // ---- the League Table ----
 
 LeagueTableWindow::LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueTableRow>& rows,
                                      QWidget* parent)
-    : QDialog(parent) {
-  setObjectName("LeagueTable");
-  setModal(true);
-  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setWindowTitle("League Table");
+    : OneButtonDialog(parent, "LeagueTable", "League Table") {
   const QFont font = RecordsFont(geometry);
   setFont(font);
   const int line = TextHeight(font, "Hg");
@@ -331,10 +329,7 @@ LeagueTableWindow::LeagueTableWindow(const TableGeometry& geometry, const std::v
   Done = MakeButton(this, "Done", "Done");
   Done->move((width - ButtonWidth) / 2, boxTop + boxHeight + LeagueDoneGap);
   setFixedSize(width, Done->geometry().bottom() + 1 + LeagueBottomGap);
-  connect(Done, &QPushButton::clicked, this, [this] {
-    if (onDone) onDone();
-    accept();
-  });
+  SetCloseButton(Done, onDone);
   auto scaled = [&](int pixels) { return Scaled(geometry, pixels); };
   QImage& head = HeadingArea->Image();
   const QRgb ink = FromStoredColour(0);
@@ -357,15 +352,6 @@ LeagueTableWindow::LeagueTableWindow(const TableGeometry& geometry, const std::v
     y += line;
   }
 }
-
-void LeagueTableWindow::showEvent(QShowEvent* event) {
-  QDialog::showEvent(event);
-  if (activated_) return;
-  activated_ = true;
-  if (onActivate) QTimer::singleShot(0, this, [this] { onActivate(); });
-}
-
-void LeagueTableWindow::reject() { Done->click(); }
 
 // ---- opening them over the table ----
 

@@ -33,6 +33,26 @@ void ApplyDialogPanelStyle(QWidget* control, long dialogBackColour);
 // The date of a row as the platform's short date format writes it.
 QString ShortDate(const platform::Date& date);
 
+// A modal box with a fixed border and no close box, closed by its one button (Escape and a
+// close request press it too): on its first showing it runs FirstShown, then onActivate once
+// the event loop turns.
+class OneButtonDialog : public QDialog {
+ public:
+  OneButtonDialog(QWidget* parent, const QString& name, const QString& caption);
+  std::function<void()> onActivate;
+
+ protected:
+  // The button that closes the box; pressed runs first when set.
+  void SetCloseButton(QPushButton* button, const std::function<void()>& pressed);
+  virtual void FirstShown() {}
+  void showEvent(QShowEvent* event) override;
+  void reject() override;
+
+ private:
+  QPushButton* closeButton_ = nullptr;
+  bool activated_ = false;
+};
+
 // ---- the Scoreboard ----
 constexpr int ScoreboardDrawnRows = 15;
 
@@ -90,7 +110,7 @@ struct ScoreboardDescription {
   std::function<ScoreboardPage(const std::vector<int>& filters)> Load;
 };
 
-class ScoreboardWindow : public QDialog {
+class ScoreboardWindow : public OneButtonDialog {
  public:
   ScoreboardWindow(TableGeometry& geometry, ScoreboardDescription description, QWidget* parent = nullptr);
   QLabel* TitleBar;
@@ -111,25 +131,22 @@ class ScoreboardWindow : public QDialog {
   const ScoreboardPage& Page() const { return page_; }
   const std::vector<int>& FilterValues() const { return filters_; }
 
-  std::function<void()> onActivate;
   std::function<void()> onOk;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void reject() override;
+  void FirstShown() override;
 
  private:
   TableGeometry& geometry_;
   ScoreboardDescription description_;
   ScoreboardPage page_;
   std::vector<int> filters_;
-  bool activated_ = false;
 };
 
 // ---- the Hall of Fame ----
 constexpr int FameRecordCount = 8;
 
-class HallOfFameWindow : public QDialog {
+class HallOfFameWindow : public OneButtonDialog {
  public:
   HallOfFameWindow(const TableGeometry& geometry, const std::array<const char*, FameRecordCount>& headings,
                    QWidget* parent = nullptr);
@@ -139,15 +156,10 @@ class HallOfFameWindow : public QDialog {
   // The eight value texts, shown when the window first shows (" <none>" until then).
   std::array<std::string, FameRecordCount> RecordTexts;
   void ShowRecords();
-  std::function<void()> onActivate;
   std::function<void()> onDone;
 
  protected:
-  void showEvent(QShowEvent* event) override;
-  void reject() override;
-
- private:
-  bool activated_ = false;
+  void FirstShown() override { ShowRecords(); }
 };
 
 // ---- the League Table ----
@@ -161,21 +173,13 @@ struct LeagueTableRow {
   int Average = 0;
 };
 
-class LeagueTableWindow : public QDialog {
+class LeagueTableWindow : public OneButtonDialog {
  public:
   LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueTableRow>& rows, QWidget* parent = nullptr);
   PictureArea* HeadingArea;
   PictureArea* ScoreBox;
   QPushButton* Done;
-  std::function<void()> onActivate;
   std::function<void()> onDone;
-
- protected:
-  void showEvent(QShowEvent* event) override;
-  void reject() override;
-
- private:
-  bool activated_ = false;
 };
 
 // ---- opening them over the table ----

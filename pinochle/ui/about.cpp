@@ -1,24 +1,13 @@
 #include "pinochle/ui/about.h"
 
-#include "framework/layout.h"
 #include "pinochle/engine/player_moves.h"
 #include "pinochle/ui/main_window.h"
 
 namespace pinochle_ui {
 
-namespace {
-
-// The program's icon: the first standard card back.
-QImage Icon(PinochleTable& t) {
-  const pinochle::Game& g = t.game();
-  if (t.CardImages.isNull()) return {};
-  return t.CardImages.copy(framework::FirstBackColumn * g.CardWidth, framework::SpecialRow * g.CardHeight,
-                           g.CardDrawWidth, g.CardHeight);
-}
-
-}  // namespace
-
-About::About(PinochleTable& table) : framework::AboutWindow(&table, ProgramTitle, ProgramVersion, Icon(table)), t_(table) {}
+About::About(PinochleTable& table)
+    : framework::AboutWindow(&table, ProgramTitle, ProgramVersion, framework::FirstCardBack(table.CardImages, table.game())),
+      t_(table) {}
 
 void About::OkClicked() {
   pinochle::Game& g = t_.game();
@@ -30,14 +19,8 @@ void About::OkClicked() {
 
 About& OpenAbout(PinochleTable& t) {
   auto* about = new About(t);
-  pinochle::Game& g = t.game();
-  t.Say("About DadIdedir");
-  about->PlaceOver(t.geometry(), g.PixelScaleY);
-  about->show();
-  if (g.PrefAutoDialog && !g.AutoPlayRunning) {
-    const QPoint client = t.Form->mapFromGlobal(about->OkCentre());
-    t.MovePointerToClient(client.x(), client.y());
-  }
+  const pinochle::Game& g = t.game();
+  framework::OpenOverTable(*about, t, g, "About DadIdedir", g.PrefAutoDialog && !g.AutoPlayRunning);
   return *about;
 }
 

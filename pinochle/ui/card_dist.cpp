@@ -13,8 +13,6 @@ namespace {
 
 constexpr std::size_t RowLabelChars = 2;  // the suit letter and a blank
 constexpr std::size_t EntryChars = 3;
-constexpr char NewLine = '\n';
-
 class PinochleDistHost : public framework::CardDistHost {
  public:
   explicit PinochleDistHost(pinochle::Game& game) : game_(game) {}
@@ -56,20 +54,17 @@ framework::DistributionGrid PinochleDistribution(const std::vector<std::string>&
 }
 
 std::string PinochleDistributionLegend() {
-  const char* lines[] = {"Tr:  Upturned trump card",
-                         "",
-                         "Po: Played by opponent",
-                         "Pp: Played by player",
-                         "",
-                         "Up: Unseen in player hand",
-                         "",
-                         "Mo: Melded by opponent",
-                         "Mp: Melded by player",
-                         "",
-                         " -  Unseen (in stock or opponent hand)"};
-  std::string text = lines[0];
-  for (std::size_t i = 1; i < std::size(lines); ++i) text += std::string(1, NewLine) + lines[i];
-  return text;
+  return framework::LegendText({"Tr:  Upturned trump card",
+                                "",
+                                "Po: Played by opponent",
+                                "Pp: Played by player",
+                                "",
+                                "Up: Unseen in player hand",
+                                "",
+                                "Mo: Melded by opponent",
+                                "Mp: Melded by player",
+                                "",
+                                " -  Unseen (in stock or opponent hand)"});
 }
 
 CardDistWindow::CardDistWindow(framework::TableWindow& table, pinochle::Game& game,

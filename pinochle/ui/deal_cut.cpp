@@ -37,14 +37,8 @@ class PinochleCutHost : public framework::DealCutHost {
 }  // namespace
 
 framework::DealCutProfile PinochleCutProfile(const pinochle::Game& game) {
-  framework::DealCutProfile p;
-  p.DeckSize = pinochle::DeckSize(game);
-  p.PlayerSide = pinochle::SidePlayer;
-  p.OpponentSide = pinochle::SideOpponent;
-  p.Opening = "Cut for deal.";
-  p.YourDeal = "Your deal.";
-  p.MyDeal = "My deal.";
-  return p;
+  return {pinochle::DeckSize(game), pinochle::SidePlayer, pinochle::SideOpponent, "Cut for deal.", "Your deal.",
+          "My deal."};
 }
 
 DealCutWindow::DealCutWindow(framework::TableWindow& table, pinochle::Game& game)
