@@ -1,4 +1,5 @@
-// The AutoPlayer and the player's session: CmdAutoPlayer lets the turn planner play the
+// The AutoPlayer and the player's session: the AutoPlayer's run (framework::MainBase's
+// CmdAutoPlayer toggles it and asks the skill) lets the turn planner play the
 // player's hand against the opponent, game after game, until its menu item is unchecked again
 // (the menu or the status bar's Stop button); RestartSessionForPlayer changes players, and
 // starts and ends the AutoPlayer's session. The AutoPlayer runs as one long command:
@@ -18,54 +19,11 @@
 
 namespace table {
 
-using platform::forms::EndPauses;
 using platform::forms::IsQuitting;
 
-namespace {
-constexpr int IconQuestion = 2;
-constexpr int IconInfo = 5;
-constexpr int AnswerYes = 1;
-constexpr int WelcomeSkill = 3;  // Expert
-}  // namespace
-
-void Main::CmdAutoPlayer(bool welcome) {
+void Main::RunAutoPlayer(bool waiting) {
   gin::Game& g = game();
-  // 1. The toggle. The waiting state belongs to this call: a stop call leaves the running
-  // call's remembered value alone.
-  g.CommandBusy = true;
-  autoPlayChecked_ = !autoPlayChecked_;
-  menuAutoPlay->setChecked(autoPlayChecked_);
-  const bool waiting = g.WaitingForStart;
-  g.WaitingForStart = false;
-  if (!autoPlayChecked_) {
-    // The running loop sees the mark at its next poll; a pause in progress ends now.
-    EndPauses();
-    return;
-  }
-
-  // 2. An unsaved scoreboard may be saved first.
-  if (gin::ScoreboardUnsaved(g)) {
-    g.PendingSpeech = "Save scoreboard?";
-    if (ShowMessageDialog("Save updated scoreboard for " + g.PlayerName + "?", IconQuestion, "Yes", "No", "", "", 1,
-                          "Initiating AutoPlay") == AnswerYes)
-      SavePlayerScoreboard();
-  }
-
-  // 3. The skill.
-  g.AutoPlayerSkill = -1;
-  if (welcome) g.AutoPlayerSkill = WelcomeSkill;
-  else AskAutoPlayerSkill();
-  if (g.AutoPlayerSkill < 0 || g.AutoPlayerSkill > 5 || IsQuitting()) {
-    autoPlayChecked_ = false;
-    menuAutoPlay->setChecked(false);
-    g.AutoPlayerSkill = -1;
-    g.WaitingForStart = waiting;
-    if (waiting) MoveCursorToStartButton();
-    g.CommandBusy = false;
-    return;
-  }
-
-  // 4. The set-up.
+  // The set-up.
   BlankStatusCounters();
   ClearScoresheetPanel();
   ClearStatusBar();
@@ -96,7 +54,7 @@ void Main::CmdAutoPlayer(bool welcome) {
   ShowScoresheetAndBars(true);
   gin::DrawRulesPanel(g);
 
-  // 5. Game after game, until the item is unchecked.
+  // Game after game, until the item is unchecked.
   while (autoPlayChecked_ && !IsQuitting()) {
     g.AiSkill = g.AutoPlayerSkill;
     gin::SetTurnPhase(g, g.PlayerCardCount == gin::CardsPerHand() && g.KnockState != gin::SideOpponent
@@ -115,7 +73,7 @@ void Main::CmdAutoPlayer(bool welcome) {
     AfterAutoPlayerTurn();
   }
 
-  // 6. The tear-down.
+  // The tear-down.
   g.NoRoundRunning = true;
   g.AutoPlayRunning = false;
   RedrawStatusBar(true);
@@ -128,15 +86,13 @@ void Main::CmdAutoPlayer(bool welcome) {
     if (g.PrefStatusScores) ShowPlayerBanner();
   }
 
-  // 7. The closing box; "Scores" once a game was completed (the AutoPlayer's games).
-  g.PendingSpeech = "Resume normal play.";
+  // The closing box; "Scores" once a game was completed (the AutoPlayer's games).
   AutoPlayerGamesShown = true;
-  ShowMessageDialog("Finished.  Resume normal play.", IconInfo, "OK", g.GameNumber > 1 ? "Scores" : "", "", "", 1,
-                    std::string(ProgramTitle) + " " + "AutoPlayer");
+  ShowAutoPlayerFinished();
   AutoPlayerGamesShown = false;
   SetMousePointer(PointerDefault);
 
-  // 8. The player's own session again.
+  // The player's own session again.
   g.QuickDisplayActive = quickDisplay;
   gin::EnableMainMenus(g, true);
   g.PlayerName = g.AutoPlayerRealName;
@@ -144,13 +100,11 @@ void Main::CmdAutoPlayer(bool welcome) {
   g.WaitingForStart = waiting;
   RestartSessionForPlayer(gin::Mode802);
   if (g.WaitingForStart) MoveCursorToStartButton();
-  // 9.
   g.CommandBusy = false;
 }
 
 void Main::RestartSessionForPlayer(int mode) {
   gin::Game& g = game();
-  // 1.-2.
   ShowActionMessage(0);
   const std::string oldName = g.PlayerName;
   bool cancelled = false;
@@ -168,13 +122,12 @@ void Main::RestartSessionForPlayer(int mode) {
     g.ResizeGuard = false;
     return;
   }
-  // 3.
   gin::SetTurnPhase(g, gin::PhaseSettingUp);
   if (mode != gin::Mode802) {
     DrawStatusField(FieldHand);
     DrawStatusField(FieldDead);
   }
-  // 4. Another player: farewell, the new player's preferences and table.
+  // Another player: farewell, the new player's preferences and table.
   if (mode == gin::Mode800) {
     Say("Take care " + oldName);
     HideTableAreas(gin::Mode800);
@@ -188,7 +141,7 @@ void Main::RestartSessionForPlayer(int mode) {
     RedrawWholeTable();
     if (!g.PrefAutoStart) MoveCursorToStartButton();
   }
-  // 5. Deal, or wait for Start.
+  // Deal, or wait for Start.
   if (mode == gin::Mode802 || g.PrefAutoStart) {
     gin::EnableGameMenus(g, true);
     if (g.WaitingForStart) {
@@ -210,7 +163,6 @@ void Main::RestartSessionForPlayer(int mode) {
     EnterWaitForStart(false);
   }
   if (mode == gin::Mode800 && g.PrefStatusScores) ShowPlayerBanner();
-  // 6.
   g.ResizeGuard = false;
 }
 

@@ -96,7 +96,7 @@ void Main::FormLoad() {
   g.ResizeGuard = true;
   g.CommandBusy = true;
   SetMousePointer(PointerHourglass);
-  g.AutoResume = !platform::GetSetting(ProgramTitle, SettingsSection, "LastPlayer", "").empty();
+  g.AutoResume = !ReadSetting("LastPlayer", "").empty();
   // 6. Rule defaults, before the player's preferences overwrite them.
   g.PrefPointsPerGame = 100;
   g.PrefGameBonusPoints = 100;
@@ -220,10 +220,6 @@ void Main::FormLoad() {
 void Main::CheckPreviousExit() { table::CheckPreviousExit(*this); }
 
 void Main::LoadPreferences() { table::LoadPreferences(*this); }
-
-std::string Main::ReadSetting(const std::string& key, const std::string& defaultValue) {
-  return platform::GetSetting(ProgramTitle, SettingsSection, key, defaultValue);
-}
 
 bool& Main::BusyFlag() { return game().CommandBusy; }
 
@@ -352,55 +348,70 @@ void Main::CmdToggleRulesPoints() {
   gin::DrawRulesPanel(game());
 }
 
-void Main::StopAutoPlayer() {
-  // The second call of the toggle: the item is unchecked and the running loop ends.
-  if (autoPlayChecked_) CmdAutoPlayer(false);
+// ---- what the shared handlers ask of the gin rummy table ----
+
+bool Main::OpponentToMove() const { return const_cast<Main*>(this)->game().TurnPhase == gin::PhaseOpponent; }
+
+void Main::OpenTablePopup() {
+  SetDiscardPopupCaption(-1);
+  DoPopupMenu();
 }
 
-// ---- handlers and their guards ----
+void Main::RunStatusBarDown(int button, int shift, int x, int y) { StatusBarMouseDown(button, shift, x, y); }
 
-void Main::DeckBoxMouseDown(int button, int shift, int x, int y) {
-  StockReleaseDuringPress = false;
-  if (!PressAccepted(true)) return;
-  pressOwner_ = 0;
-  if (button != MouseLeft) return;
-  gestureOpen_ = true;
-  pressOwner_ = Area(DragArea::Stock);
+void Main::RunStatusBarMove(int button, int shift, int x, int y) { StatusBarMouseMove(button, shift, x, y); }
+
+void Main::RunStatusBarUp(int button, int shift, int x, int y) { StatusBarMouseUp(button, shift, x, y); }
+
+void Main::RunMatClick(int button, int x, int y) {
+  // The mat click melds, lays off or ends the round.
   game().CommandBusy = true;
-  StockMouseDown(button, shift, x, y);
-  // A quick click: its release came while the card was being lifted.
-  if (StockReleaseDuringPress) {
-    StockReleaseDuringPress = false;
-    gestureOpen_ = false;
-    pressOwner_ = 0;
-    StockMouseUp(button, shift, x, y);
-  }
+  gin::HandleTableClick(game(), button, x, y);
   game().CommandBusy = false;
 }
 
-void Main::DeckBoxMouseMove(int button, int shift, int x, int y) { DragMoveEvent(Area(DragArea::Stock), button, shift, x, y); }
+void Main::ToggleRulesPanel() { CmdToggleRulesPoints(); }
 
-void Main::DeckBoxMouseUp(int button, int shift, int x, int y) {
-  gestureOpen_ = false;
-  const bool own = pressOwner_ == Area(DragArea::Stock);
-  if (own) pressOwner_ = 0;
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-  } else if (PressRefused) {
-    if (button == MouseLeft) StockReleaseDuringPress = true;
-  } else if (!own && button == MouseLeft) {
-    // A left release that no press of the stock began.
-  } else if (DragQueueActive) {
-    QueueRelease(button, shift, x, y);
-  } else if (button == MouseRight && !game().CommandBusy) {
-    SetDiscardPopupCaption(-1);
-    DoPopupMenu();
-  } else if (!game().CommandBusy) {
-    game().CommandBusy = true;
-    StockMouseUp(button, shift, x, y);
-    game().CommandBusy = false;
-  }
+void Main::RunStockRelease(int button, int shift, int x, int y, bool) {
+  if (game().CommandBusy) return;
+  game().CommandBusy = true;
+  StockMouseUp(button, shift, x, y);
+  game().CommandBusy = false;
 }
+
+bool Main::HandRightClick(int x, int y) {
+  gin::Game& g = game();
+  // With discards to confirm, a card of the hand gets "Discard" and its name.
+  const int left = g.PlayerHandLeft, right = g.PlayerHandLeft + g.PlayerHandWidth;
+  const bool inHeight = y >= 0 && y <= PlayerArea->height();
+  if (g.TurnPhase == gin::PhaseMeldOrDiscard && x >= left && x <= right && inHeight && g.PrefConfirmDiscard) {
+    gin::HandIndexAt(g, gin::Mode800, gin::HandClickRight, x, y);
+    if (g.DropSlot != 0) {
+      g.DraggedSlot = g.DropSlot;
+      SetDiscardPopupCaption(g.PlayerHand[g.DropSlot]);
+    } else {
+      SetDiscardPopupCaption(-1);
+    }
+    DoPopupMenu();
+    return true;
+  }
+  if ((x < left || x > right) && inHeight) {
+    OpenTablePopup();
+    return true;
+  }
+  return false;
+}
+
+framework::MainBase::SessionFields Main::Session() {
+  gin::Game& g = game();
+  return {g.CommandBusy, g.WaitingForStart, g.AutoPlayerSkill, g.PlayerName, g.PendingSpeech, g.GameNumber};
+}
+
+void Main::CheckAutoPlayItem(bool on) { menuAutoPlay->setChecked(on); }
+
+bool Main::ScoreboardUnsaved() { return gin::ScoreboardUnsaved(game()); }
+
+// ---- handlers and their guards ----
 
 void Main::DiscardAreaMouseDown(int button, int shift, int x, int y) {
   if (!PressAccepted(true)) return;
@@ -437,74 +448,6 @@ void Main::DiscardAreaMouseUp(int button, int shift, int x, int y) {
   }
 }
 
-void Main::PlayerAreaMouseDown(int button, int shift, int x, int y) {
-  if (!PressAccepted(true)) return;
-  gestureOpen_ = true;
-  pressOwner_ = Area(DragArea::Hand);
-  game().CommandBusy = true;
-  HandMouseDown(button, shift, x, y);
-  game().CommandBusy = false;
-}
-
-void Main::PlayerAreaMouseMove(int button, int shift, int x, int y) {
-  DragMoveEvent(Area(DragArea::Hand), button, shift, x, y);
-}
-
-void Main::PlayerAreaMouseUp(int button, int shift, int x, int y) {
-  gin::Game& g = game();
-  gestureOpen_ = false;
-  bool own = pressOwner_ == Area(DragArea::Hand);
-  if (own) pressOwner_ = 0;
-  // 1. The release of a refused press.
-  if (PressRefused) {
-    DoubleClickPending = false;
-    return;
-  }
-  // 2. The second click of a double click on the hand is a press of its own.
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-    if (shift != 0 || button != MouseLeft || g.CommandBusy) return;
-    g.CommandBusy = true;
-    HandMouseDown(button, shift, x, y);
-    g.CommandBusy = false;
-    own = true;
-  }
-  // A release that no press of the hand began.
-  if (!own) return;
-  // 3. A drag step runs: the release waits in the slot.
-  if (DragQueueActive) {
-    QueueRelease(button, shift, x, y);
-    return;
-  }
-  // 4. The right button: the pop-up menu, with "Discard" for a card when discards need
-  // confirming.
-  if (button == MouseRight && !g.CommandBusy) {
-    const int left = g.PlayerHandLeft, right = g.PlayerHandLeft + g.PlayerHandWidth;
-    const bool inHeight = y >= 0 && y <= PlayerArea->height();
-    if (g.TurnPhase == gin::PhaseMeldOrDiscard && x >= left && x <= right && inHeight && g.PrefConfirmDiscard) {
-      gin::HandIndexAt(g, gin::Mode800, gin::HandClickRight, x, y);
-      if (g.DropSlot != 0) {
-        g.DraggedSlot = g.DropSlot;
-        SetDiscardPopupCaption(g.PlayerHand[g.DropSlot]);
-      } else {
-        SetDiscardPopupCaption(-1);
-      }
-      DoPopupMenu();
-      return;
-    }
-    if ((x < left || x > right) && inHeight) {
-      SetDiscardPopupCaption(-1);
-      DoPopupMenu();
-      return;
-    }
-  }
-  // 5. The release body.
-  if (g.CommandBusy) return;
-  g.CommandBusy = true;
-  HandMouseUp(button, shift, x, y);
-  g.CommandBusy = false;
-}
-
 void Main::MeldAreaMouseDown(int button, int shift, int x, int y) {
   if (!PressAccepted(false)) return;
   game().CommandBusy = true;
@@ -535,85 +478,6 @@ void Main::MeldAreaMouseUpHandler(int button, int shift, int x, int y) {
     MeldAreaMouseUp(button, shift, x, y);
     game().CommandBusy = false;
   }
-}
-
-void Main::TableMouseDown(int, int, int, int) { DragQueueActive = false; }
-
-void Main::TableMouseUp(int button, int shift, int x, int y) {
-  (void)shift;
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-    return;
-  }
-  if (game().CommandBusy) return;
-  if (button == MouseLeft) {
-    // The mat click melds, lays off or ends the round: it runs as a body of its own.
-    BodyScope scope(*this);
-    game().CommandBusy = true;
-    gin::HandleTableClick(game(), button, x, y);
-    game().CommandBusy = false;
-  } else if (button == MouseRight) {
-    SetDiscardPopupCaption(-1);
-    DoPopupMenu();
-  }
-}
-
-void Main::OpponentAreaMouseDown(int, int, int, int) { DragQueueActive = false; }
-
-void Main::PlainAreaMouseMove(int, int, int, int) {
-  EndStatusButtonHover();
-  if (game().AutoPlayRunning) SetPointerShape(PointerHourglass);
-}
-
-void Main::PlainAreaMouseUp(int button, int, int, int) {
-  if (button == MouseRight && !game().CommandBusy) {
-    SetDiscardPopupCaption(-1);
-    DoPopupMenu();
-  }
-}
-
-void Main::RulesMouseUp(int button, int shift, int x, int y) {
-  if (button == MouseLeft) {
-    CmdToggleRulesPoints();
-  } else {
-    PlainAreaMouseUp(button, shift, x, y);
-  }
-}
-
-void Main::DblClick() { DoubleClickPending = true; }
-
-void Main::StatusBarMouseDownHandler(int button, int shift, int x, int y) {
-  gin::Game& g = game();
-  if (g.CommandBusy && !g.AutoPlayRunning) {
-    PressRefused = true;
-    if (g.TurnPhase == gin::PhaseOpponent) ShowActionMessage(gin::MsgWaitForTurn);
-    return;
-  }
-  PressRefused = false;
-  g.CommandBusy = true;
-  StatusBarMouseDown(button, shift, x, y);
-  if (!g.AutoPlayRunning) g.CommandBusy = false;
-}
-
-void Main::StatusBarMouseMoveHandler(int button, int shift, int x, int y) {
-  gin::Game& g = game();
-  if ((g.CommandBusy || PressRefused) && !g.AutoPlayRunning) return;
-  g.CommandBusy = true;
-  StatusBarMouseMove(button, shift, x, y);
-  if (!g.AutoPlayRunning) g.CommandBusy = false;
-}
-
-void Main::StatusBarMouseUpHandler(int button, int shift, int x, int y) {
-  gin::Game& g = game();
-  if ((PressRefused && !g.AutoPlayRunning) || DoubleClickPending) {
-    DoubleClickPending = false;
-    return;
-  }
-  // Never inside another body; while the AutoPlayer runs the flag stays set for its whole run.
-  if (g.CommandBusy && !g.AutoPlayRunning) return;
-  g.CommandBusy = true;
-  StatusBarMouseUp(button, shift, x, y);
-  if (!g.AutoPlayRunning) g.CommandBusy = false;
 }
 
 }  // namespace table

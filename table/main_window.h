@@ -89,50 +89,29 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   // ---- input guards and the pending-event slot (framework::MainBase) ----
   bool pressRefused() const { return PressRefused; }
 
-  // ---- gesture state (area pixels) ----
-  int PressPointX = 0;
-  int PressPointY = 0;
-  int DragPointX = 0;
-  int DragPointY = 0;
+  // ---- gesture state (area pixels; the press and drag points are framework::MainBase's) ----
   int SavedDiscardCount = 0;
-  bool StockDragVisitedTarget = false;
   std::string LastPeekName;
 
-  // ---- the handlers of the areas (button, shift, x, y in the area's pixels) ----
-  void DeckBoxMouseDown(int button, int shift, int x, int y);
-  void DeckBoxMouseMove(int button, int shift, int x, int y);
-  void DeckBoxMouseUp(int button, int shift, int x, int y);
+  // ---- the handlers of the gin rummy program's own areas (the others are
+  // framework::MainBase's) ----
   void DiscardAreaMouseDown(int button, int shift, int x, int y);
   void DiscardAreaMouseMove(int button, int shift, int x, int y);
   void DiscardAreaMouseUp(int button, int shift, int x, int y);
-  void PlayerAreaMouseDown(int button, int shift, int x, int y);
-  void PlayerAreaMouseMove(int button, int shift, int x, int y);
-  void PlayerAreaMouseUp(int button, int shift, int x, int y);
   void MeldAreaMouseDown(int button, int shift, int x, int y);
   void MeldAreaMouseMove(int button, int shift, int x, int y);
   void MeldAreaMouseUpHandler(int button, int shift, int x, int y);
-  void TableMouseDown(int button, int shift, int x, int y);
-  void TableMouseUp(int button, int shift, int x, int y);
-  void OpponentAreaMouseDown(int button, int shift, int x, int y);
-  void StatusBarMouseDownHandler(int button, int shift, int x, int y);
-  void StatusBarMouseMoveHandler(int button, int shift, int x, int y);
-  void StatusBarMouseUpHandler(int button, int shift, int x, int y);
-  void RulesMouseUp(int button, int shift, int x, int y);
-  // The window itself, the banners, the score sheet and the opponent's strip.
-  void PlainAreaMouseMove(int button, int shift, int x, int y);
-  void PlainAreaMouseUp(int button, int shift, int x, int y);
-  void DblClick();
 
   // ---- the gesture bodies ----
-  void StockMouseDown(int button, int shift, int x, int y);
+  void StockMouseDown(int button, int shift, int x, int y) override;
   void StockDragMove(int button, int shift, int x, int y);
-  void StockMouseUp(int button, int shift, int x, int y);
+  void StockMouseUp(int button, int shift, int x, int y) override;
   void DiscardPileMouseDown(int button, int shift, int x, int y);
   void DiscardDragMove(int button, int shift, int x, int y);
   void DiscardMouseUp(int button, int shift, int x, int y);
-  void HandMouseDown(int button, int shift, int x, int y);
+  void HandMouseDown(int button, int shift, int x, int y) override;
   void HandDragMove(int button, int shift, int x, int y);
-  void HandMouseUp(int button, int shift, int x, int y);
+  void HandMouseUp(int button, int shift, int x, int y) override;
   void MeldAreaPeek(int button, int shift, int x, int y);
   void MeldAreaPeekMove(int button, int shift, int x, int y);
   void MeldAreaMouseUp(int button, int shift, int x, int y);
@@ -152,8 +131,6 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   void CmdSuggest();
   void CmdUndo();
   void CmdToggleRulesPoints();
-  // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
-  void StopAutoPlayer();
 
   // ---- the menu bar and the other commands (table/menus.cpp) ----
   // Builds the menu bar and the pop-up menu (framework::MainMenus holds their items).
@@ -188,17 +165,14 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   // The Recall report for an answer of its box (1 Recall, 2 Deduce, 3 Both).
   std::string RecallReport(int answer);
 
-  // ---- the AutoPlayer and the player's session (table/autoplayer.cpp) ----
-  // Toggles the AutoPlayer: the first call sets it up and plays game after game until a second
-  // call (the menu item, the status bar's Stop button) unchecks it. welcome: the first-run
-  // offer's start, at Expert without the skill dialog.
-  void CmdAutoPlayer(bool welcome);
+  // ---- the AutoPlayer and the player's session (table/autoplayer.cpp; the toggle is
+  // framework::MainBase's CmdAutoPlayer) ----
   // 800 change players from the menu; 801 the AutoPlayer starts; 802 the AutoPlayer ends.
   void RestartSessionForPlayer(int mode);
 
   // ---- the player dialog in the roles the commands ask of it ----
   // The AutoPlayer's skill: sets AutoPlayerSkill (-1 cancelled), AutoPlayQuick, AutoPlayQuiet.
-  virtual void AskAutoPlayerSkill();
+  void AskAutoPlayerSkill() override;
   // The opponent's skill (PrefOpponentSkill).
   virtual void AskOpponentSkill();
   // Between two turns of the AutoPlayer, the round consistent (tests watch the run here).
@@ -220,7 +194,7 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
                             const std::string& defaultValue) override;
 
   // The stock, pile or hand drag that a move or a release of those areas belongs to.
-  enum class DragArea { Stock = 1, Pile = 2, Hand = 3 };
+  enum class DragArea { Stock = framework::DragStock, Pile = 2, Hand = framework::DragHand };
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -236,15 +210,21 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   void ShowBusyPointer() override;
   void RunDragStep(int area, int button, int shift, int x, int y) override;
   void RunReleaseBody(int area, int button, int shift, int x, int y) override;
-  int ShowProgramBox(const std::string& text, int icon, const std::string& b1, const std::string& b2,
-                     int defaultButton, const std::string& title) override {
-    return ShowMessageDialog(text, icon, b1, b2, "", "", defaultButton, title);
-  }
+  bool OpponentToMove() const override;
+  void OpenTablePopup() override;
+  void RunStatusBarDown(int button, int shift, int x, int y) override;
+  void RunStatusBarMove(int button, int shift, int x, int y) override;
+  void RunStatusBarUp(int button, int shift, int x, int y) override;
+  void RunMatClick(int button, int x, int y) override;
+  void ToggleRulesPanel() override;
+  void RunStockRelease(int button, int shift, int x, int y, bool own) override;
+  bool HandRightClick(int x, int y) override;
+  SessionFields Session() override;
+  bool& AutoPlayCheckedFlag() override { return autoPlayChecked_; }
+  void CheckAutoPlayItem(bool on) override;
+  bool ScoreboardUnsaved() override;
+  void RunAutoPlayer(bool waiting) override;
   int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
-  std::string ReadSetting(const std::string& key, const std::string& defaultValue) override;
-  void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) override {
-    SaveSettingIfChanged(Profile.SettingsSection, key, value, defaultValue);
-  }
 
  private:
   void ConnectHandlers();

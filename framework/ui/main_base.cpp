@@ -12,7 +12,9 @@
 #include <QTimer>
 #include <vector>
 
+#include "platform/forms/events.h"
 #include "platform/runtime/paths.h"
+#include "platform/settings/settings_store.h"
 
 namespace framework {
 
@@ -20,7 +22,11 @@ namespace {
 // How often a gesture that lost its release is looked at again while a box is open.
 constexpr int GestureCheckMs = 200;
 constexpr int IconStop = 1;
+constexpr int IconQuestion = 2;
 constexpr int IconInfo = 5;
+constexpr int AnswerYes = 1;
+constexpr int WelcomeSkill = 3;  // Expert
+constexpr int HighestSkill = 5;
 constexpr int FileMissing = 2;
 constexpr int NoAssociation = 31;
 constexpr int OpenedOK = 0;
@@ -122,6 +128,168 @@ void MainBase::ScheduleGestureCheck(QObject* context) {
   });
 }
 
+void MainBase::ClearGestureSlot() {
+  DragQueueActive = false;
+  QueuedEventKind = 0;
+  DoubleClickPending = false;
+  PressRefusedFlag() = false;
+}
+
+// ---- the handlers ----
+
+void MainBase::DeckBoxMouseDown(int button, int shift, int x, int y) {
+  StockReleaseDuringPress = false;
+  if (!PressAccepted(true)) return;
+  pressOwner_ = 0;
+  if (button != MouseLeft) return;
+  gestureOpen_ = true;
+  pressOwner_ = DragStock;
+  BusyFlag() = true;
+  StockMouseDown(button, shift, x, y);
+  // A quick click: its release came while the card was being lifted.
+  if (StockReleaseDuringPress) {
+    StockReleaseDuringPress = false;
+    gestureOpen_ = false;
+    pressOwner_ = 0;
+    StockMouseUp(button, shift, x, y);
+  }
+  BusyFlag() = false;
+}
+
+void MainBase::DeckBoxMouseMove(int button, int shift, int x, int y) { DragMoveEvent(DragStock, button, shift, x, y); }
+
+void MainBase::DeckBoxMouseUp(int button, int shift, int x, int y) {
+  gestureOpen_ = false;
+  const bool own = pressOwner_ == DragStock;
+  if (own) pressOwner_ = 0;
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+  } else if (PressRefusedFlag()) {
+    if (RefusedStockRelease(button)) StockReleaseDuringPress = true;
+  } else if (!own && button == MouseLeft) {
+    // A left release that no press of the stock began.
+  } else if (DragQueueActive) {
+    QueueRelease(button, shift, x, y);
+  } else if (button == MouseRight && !BusyFlag()) {
+    OpenTablePopup();
+  } else {
+    RunStockRelease(button, shift, x, y, own);
+  }
+}
+
+void MainBase::PressHand(int button, int shift, int x, int y) {
+  BusyFlag() = true;
+  HandMouseDown(button, shift, x, y);
+  BusyFlag() = false;
+}
+
+void MainBase::PlayerAreaMouseDown(int button, int shift, int x, int y) {
+  if (!PressAccepted(true)) return;
+  gestureOpen_ = true;
+  pressOwner_ = DragHand;
+  PressHand(button, shift, x, y);
+}
+
+void MainBase::PlayerAreaMouseMove(int button, int shift, int x, int y) { DragMoveEvent(DragHand, button, shift, x, y); }
+
+void MainBase::PlayerAreaMouseUp(int button, int shift, int x, int y) {
+  gestureOpen_ = false;
+  bool own = pressOwner_ == DragHand;
+  if (own) pressOwner_ = 0;
+  // The release of a refused press.
+  if (PressRefusedFlag()) {
+    DoubleClickPending = false;
+    return;
+  }
+  // The second click of a double click on the hand is a press of its own.
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+    if (shift != 0 || button != MouseLeft || BusyFlag()) return;
+    PressHand(button, shift, x, y);
+    own = true;
+  }
+  // A release that no press of the hand began.
+  if (!own) return;
+  // A drag step runs: the release waits in the slot.
+  if (DragQueueActive) {
+    QueueRelease(button, shift, x, y);
+    return;
+  }
+  // The right button: the pop-up menu, with the card's item when plays need confirming.
+  if (button == MouseRight && !BusyFlag() && HandRightClick(x, y)) return;
+  // The release body.
+  if (BusyFlag()) return;
+  BusyFlag() = true;
+  HandMouseUp(button, shift, x, y);
+  BusyFlag() = false;
+}
+
+void MainBase::TableMouseDown(int, int, int, int) { DragQueueActive = false; }
+
+void MainBase::TableMouseUp(int button, int, int x, int y) {
+  if (DoubleClickPending) {
+    DoubleClickPending = false;
+    return;
+  }
+  if (BusyFlag()) return;
+  if (button == MouseLeft) {
+    // The mat click runs as a body of its own.
+    BodyScope scope(*this);
+    RunMatClick(button, x, y);
+  } else if (button == MouseRight) {
+    OpenTablePopup();
+  }
+}
+
+void MainBase::OpponentAreaMouseDown(int, int, int, int) { DragQueueActive = false; }
+
+void MainBase::PlainAreaMouseMove(int, int, int, int) {
+  EndHover();
+  if (AutoPlayerRuns()) ShowBusyPointer();
+}
+
+void MainBase::PlainAreaMouseUp(int button, int, int, int) {
+  if (button == MouseRight && !BusyFlag()) OpenTablePopup();
+}
+
+void MainBase::RulesMouseUp(int button, int shift, int x, int y) {
+  if (button == MouseLeft) ToggleRulesPanel();
+  else PlainAreaMouseUp(button, shift, x, y);
+}
+
+void MainBase::DblClick() { DoubleClickPending = true; }
+
+void MainBase::StatusBarMouseDownHandler(int button, int shift, int x, int y) {
+  if (BusyFlag() && !AutoPlayerRuns()) {
+    PressRefusedFlag() = true;
+    if (OpponentToMove()) ShowActionMessage(MessageWaitForTurn);
+    return;
+  }
+  PressRefusedFlag() = false;
+  BusyFlag() = true;
+  RunStatusBarDown(button, shift, x, y);
+  if (!AutoPlayerRuns()) BusyFlag() = false;
+}
+
+void MainBase::StatusBarMouseMoveHandler(int button, int shift, int x, int y) {
+  if ((BusyFlag() || PressRefusedFlag()) && !AutoPlayerRuns()) return;
+  BusyFlag() = true;
+  RunStatusBarMove(button, shift, x, y);
+  if (!AutoPlayerRuns()) BusyFlag() = false;
+}
+
+void MainBase::StatusBarMouseUpHandler(int button, int shift, int x, int y) {
+  if ((PressRefusedFlag() && !AutoPlayerRuns()) || DoubleClickPending) {
+    DoubleClickPending = false;
+    return;
+  }
+  // Never inside another body; while the AutoPlayer runs the flag stays set for its whole run.
+  if (BusyFlag() && !AutoPlayerRuns()) return;
+  BusyFlag() = true;
+  RunStatusBarUp(button, shift, x, y);
+  if (!AutoPlayerRuns()) BusyFlag() = false;
+}
+
 // ---- the close during a wait ----
 
 bool MainBase::CloseDuringWait(QMenu* popup, bool& messageBoxOpen, const std::function<bool()>& exitGame) {
@@ -147,7 +315,65 @@ bool MainBase::CloseDuringWait(QMenu* popup, bool& messageBoxOpen, const std::fu
   return ended;
 }
 
+// ---- the AutoPlayer ----
+
+void MainBase::CmdAutoPlayer(bool welcome) {
+  SessionFields g = Session();
+  bool& checked = AutoPlayCheckedFlag();
+  // The toggle. The waiting state belongs to this call: a stop call leaves the running call's
+  // remembered value alone.
+  g.CommandBusy = true;
+  checked = !checked;
+  CheckAutoPlayItem(checked);
+  const bool waiting = g.WaitingForStart;
+  g.WaitingForStart = false;
+  if (!checked) {
+    // The running loop sees the mark at its next poll; a pause or glide in progress ends now.
+    platform::forms::EndPauses();
+    return;
+  }
+
+  // An unsaved scoreboard may be saved first.
+  if (ScoreboardUnsaved()) {
+    g.PendingSpeech = "Save scoreboard?";
+    if (ShowProgramBox("Save updated scoreboard for " + g.PlayerName + "?", IconQuestion, "Yes", "No", 1,
+                       "Initiating AutoPlay") == AnswerYes)
+      SavePlayerScoreboard();
+  }
+
+  // The skill.
+  g.AutoPlayerSkill = -1;
+  if (welcome) g.AutoPlayerSkill = WelcomeSkill;
+  else AskAutoPlayerSkill();
+  if (g.AutoPlayerSkill < 0 || g.AutoPlayerSkill > HighestSkill || platform::forms::IsQuitting()) {
+    checked = false;
+    CheckAutoPlayItem(false);
+    g.AutoPlayerSkill = -1;
+    g.WaitingForStart = waiting;
+    if (waiting) MoveCursorToStartButton();
+    g.CommandBusy = false;
+    return;
+  }
+  RunAutoPlayer(waiting);
+}
+
+void MainBase::StopAutoPlayer() {
+  // The second call of the toggle: the item is unchecked and the running loop ends.
+  if (AutoPlayCheckedFlag()) CmdAutoPlayer(false);
+}
+
+void MainBase::ShowAutoPlayerFinished() {
+  SessionFields g = Session();
+  g.PendingSpeech = "Resume normal play.";
+  ShowProgramBox("Finished.  Resume normal play.", IconInfo, "OK", g.GameNumber > 1 ? "Scores" : "", 1,
+                 std::string(Profile.Title) + " " + "AutoPlayer");
+}
+
 // ---- the first run and the read-me ----
+
+std::string MainBase::ReadSetting(const std::string& key, const std::string& defaultValue) {
+  return platform::GetSetting(Profile.Title, Profile.SettingsSection, key, defaultValue);
+}
 
 int MainBase::OfferAutoPlayerOnFirstRun() {
   // The first run on this computer (the marker "FirstRun" of the program's section is set now)

@@ -4,7 +4,8 @@
 // the refused press whose moves and release are ignored, the second click of a double click),
 // the one-entry pending-event slot that collects the moves and the release arriving while a
 // drag step lets events run, the gesture that lost its release, the close that comes during a
-// wait, the first run's offer of the AutoPlayer and the read-me command.
+// wait, the first run's offer of the AutoPlayer and the read-me command; the handlers of the
+// areas both tables have, over the program's gesture bodies.
 //
 // Each program's Main derives from its table and from MainBase, and answers the hooks below
 // from its own game state; the drag areas are the program's own small numbers (0 is none).
@@ -15,6 +16,8 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+
+#include "framework/table_ops.h"
 
 class QDialog;
 class QMenu;
@@ -45,6 +48,14 @@ constexpr int MouseLeft = 1;
 constexpr int MouseRight = 2;
 constexpr int MouseMiddle = 4;
 
+// The action message of a press refused in the opponent's turn ("Wait for your turn.").
+constexpr int MessageWaitForTurn = 1;
+
+// The drag areas both tables have, as the pending-event slot numbers them (the gin rummy
+// program's pile is 2).
+constexpr int DragStock = 1;
+constexpr int DragHand = 3;
+
 // Sets a step guard for one step and clears it however the step ends.
 struct StepGuard {
   explicit StepGuard(bool& flag) : f(flag) { f = true; }
@@ -63,7 +74,9 @@ inline bool Far(int x, int y, int px, int py, int distance) {
 // failed.
 int OpenWithDesktop(const std::string& path);
 
-class MainBase {
+// It shares the table's framework::TableOps (a virtual base of both), so the shared routines
+// reach the program's message box, action messages, pointer and scoreboard directly.
+class MainBase : public virtual TableOps {
  public:
   explicit MainBase(const ProgramProfile& profile) : Profile(profile) {}
   virtual ~MainBase() = default;
@@ -86,9 +99,53 @@ class MainBase {
   int LastQueuedMoveCount = 0;
   bool QueueWriteLock = false;
 
+  // ---- gesture state (area pixels) ----
+  int PressPointX = 0;
+  int PressPointY = 0;
+  int DragPointX = 0;
+  int DragPointY = 0;
+  bool StockDragVisitedTarget = false;
+
+  // ---- the handlers of the areas (button, shift, x, y in the area's pixels) ----
+  void DeckBoxMouseDown(int button, int shift, int x, int y);
+  void DeckBoxMouseMove(int button, int shift, int x, int y);
+  void DeckBoxMouseUp(int button, int shift, int x, int y);
+  void PlayerAreaMouseDown(int button, int shift, int x, int y);
+  void PlayerAreaMouseMove(int button, int shift, int x, int y);
+  void PlayerAreaMouseUp(int button, int shift, int x, int y);
+  void TableMouseDown(int button, int shift, int x, int y);
+  void TableMouseUp(int button, int shift, int x, int y);
+  void OpponentAreaMouseDown(int button, int shift, int x, int y);
+  void StatusBarMouseDownHandler(int button, int shift, int x, int y);
+  void StatusBarMouseMoveHandler(int button, int shift, int x, int y);
+  void StatusBarMouseUpHandler(int button, int shift, int x, int y);
+  void RulesMouseUp(int button, int shift, int x, int y);
+  // The window itself, the banners, the score sheet and the opponent's strip.
+  void PlainAreaMouseMove(int button, int shift, int x, int y);
+  void PlainAreaMouseUp(int button, int shift, int x, int y);
+  void DblClick();
+
+  // ---- the program's gesture bodies the handlers run ----
+  virtual void StockMouseDown(int button, int shift, int x, int y) = 0;
+  virtual void StockMouseUp(int button, int shift, int x, int y) = 0;
+  virtual void HandMouseDown(int button, int shift, int x, int y) = 0;
+  virtual void HandMouseUp(int button, int shift, int x, int y) = 0;
+
   // How many gesture or command bodies run now, and the most that ever ran at once.
   int BodyDepth() const { return bodyDepth_; }
   int MaxBodyDepth() const { return maxBodyDepth_; }
+
+  // ---- the AutoPlayer ----
+  // Toggles the AutoPlayer: the first call sets it up (an unsaved scoreboard may be saved
+  // first, then the skill is asked) and the program's run plays game after game until a
+  // second call (the menu item, the status bar's Stop button) unchecks it. welcome: the
+  // first-run offer's start, at Expert without the skill dialog.
+  void CmdAutoPlayer(bool welcome);
+  // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
+  void StopAutoPlayer();
+  // The player dialog for the AutoPlayer's skill: sets AutoPlayerSkill (-1 cancelled),
+  // AutoPlayQuick and AutoPlayQuiet.
+  virtual void AskAutoPlayerSkill() = 0;
 
   // The first run on this computer offers the AutoPlayer: 2 when the user chose "Autoplay",
   // else 1 ("Skip", or not the first run).
@@ -116,6 +173,16 @@ class MainBase {
   bool RunCommandBody(const std::function<void()>& body);
 
   // ---- what the program answers ----
+  // The engine's fields the shared routines read and write.
+  struct SessionFields {
+    bool& CommandBusy;
+    bool& WaitingForStart;
+    int& AutoPlayerSkill;
+    std::string& PlayerName;
+    std::string& PendingSpeech;
+    int& GameNumber;
+  };
+  virtual SessionFields Session() = 0;
   virtual bool& BusyFlag() = 0;         // CommandBusy
   virtual bool& PressRefusedFlag() = 0;  // PressRefused
   virtual bool AutoPlayerRuns() const = 0;
@@ -128,14 +195,54 @@ class MainBase {
   virtual void ShowBusyPointer() = 0;
   virtual void RunDragStep(int area, int button, int shift, int x, int y) = 0;
   virtual void RunReleaseBody(int area, int button, int shift, int x, int y) = 0;
+  // The AutoPlayer's menu item (its check mark), the unsaved scoreboard and its saving, the
+  // pointer to the Start button.
+  virtual bool& AutoPlayCheckedFlag() = 0;
+  virtual void CheckAutoPlayItem(bool on) = 0;
+  virtual bool ScoreboardUnsaved() = 0;
+  // The AutoPlayer's run once its skill is known: the set-up, game after game until the item
+  // is unchecked, and the tear-down back to the player's own session (waiting: play waited for
+  // the Start button when it began).
+  virtual void RunAutoPlayer(bool waiting) = 0;
+  // The pointer is never moved to the Start button while the AutoPlayer plays.
+  bool StartButtonPointerAllowed() const { return !AutoPlayerRuns(); }
+  // The AutoPlayer's closing box: "Scores" once a game was completed.
+  void ShowAutoPlayerFinished();
   // A gesture whose release never came is put back (the lifted card, the pointer).
   virtual void ResetGestureState() = 0;
-  // The program's message box and the desktop's opener (0 opened, 2 missing, 31 failed).
-  virtual int ShowProgramBox(const std::string& text, int icon, const std::string& b1, const std::string& b2,
-                             int defaultButton, const std::string& title) = 0;
+  // Whether it is the opponent's turn ("Wait for your turn" to a refused press of the bar).
+  virtual bool OpponentToMove() const = 0;
+  // The pop-up menu without a card's item.
+  virtual void OpenTablePopup() = 0;
+  // The status bar's bodies.
+  virtual void RunStatusBarDown(int button, int shift, int x, int y) = 0;
+  virtual void RunStatusBarMove(int button, int shift, int x, int y) = 0;
+  virtual void RunStatusBarUp(int button, int shift, int x, int y) = 0;
+  // A left click on the mat, and on the rules panel.
+  virtual void RunMatClick(int button, int x, int y) = 0;
+  virtual void ToggleRulesPanel() = 0;
+  // Whether a release of the stock after a refused press is the one of the refused lift (a
+  // left release; every button in the pinochle program).
+  virtual bool RefusedStockRelease(int button) const { return button == MouseLeft; }
+  // The release of the stock that is no drag, no refusal and no pop-up: its body. own says
+  // whether a press of the stock began it.
+  virtual void RunStockRelease(int button, int shift, int x, int y, bool own) = 0;
+  // A right click on the hand strip the program answers itself (the pop-up with a card's
+  // item, or without one off the cards); false lets the release body run.
+  virtual bool HandRightClick(int x, int y) = 0;
+  // The program's box with up to two buttons.
+  int ShowProgramBox(const std::string& text, int icon, const std::string& b1, const std::string& b2,
+                     int defaultButton, const std::string& title) {
+    return ShowMessageDialog(text, icon, b1, b2, "", "", defaultButton, title);
+  }
+  // The desktop's opener (0 opened, 2 missing, 31 failed).
   virtual int OpenProgramDocument(const std::string& path) = 0;
-  virtual std::string ReadSetting(const std::string& key, const std::string& defaultValue) = 0;
-  virtual void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) = 0;
+  // A value of the program's section of the settings store; written only when it differs from
+  // the default.
+  virtual std::string ReadSetting(const std::string& key, const std::string& defaultValue);
+  virtual void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) {
+    SaveSettingIfChanged(Profile.SettingsSection, key, value, defaultValue);
+  }
 
   // ---- the guards ----
   // The press guard of the drag areas; false when the press was refused.
@@ -144,6 +251,10 @@ class MainBase {
   void DragMoveEvent(int area, int button, int shift, int x, int y);
   // A release while a step runs: replayed after the step.
   void QueueRelease(int button, int shift, int x, int y);
+  // What every put-back gesture clears of the slot and the press guards.
+  void ClearGestureSlot();
+  // A press of the hand strip runs its body under the busy flag.
+  void PressHand(int button, int shift, int x, int y);
 
   // The drag area whose press opened the gesture in progress: its moves and its release are
   // the gesture's; a move or a release of another area that no press of its own began is

@@ -1,4 +1,5 @@
-// The AutoPlayer and the player's session: CmdAutoPlayer lets the hint play the player's hand
+// The AutoPlayer and the player's session: the AutoPlayer's run (framework::MainBase's
+// CmdAutoPlayer toggles it and asks the skill) lets the hint play the player's hand
 // against the opponent through the engine's pass, game after game, until its menu item is
 // unchecked again (the menu or the status bar's Stop button); RestartSessionForPlayer changes
 // players, and starts and ends the AutoPlayer's session. The AutoPlayer runs as one long
@@ -16,60 +17,15 @@
 
 namespace pinochle_ui {
 
-using platform::forms::EndPauses;
 using platform::forms::IsQuitting;
 
 namespace {
-constexpr int IconQuestion = 2;
-constexpr int IconInfo = 5;
-constexpr int AnswerYes = 1;
-constexpr int WelcomeSkill = 3;  // Expert
 const char* const SkillNames[] = {"Carefree", "Novice", "Standard", "Expert", "Champion", "Master"};
 }  // namespace
 
-void Main::StopAutoPlayer() {
-  // The second call of the toggle: the item is unchecked and the running loop ends.
-  if (autoPlayChecked_) CmdAutoPlayer(false);
-}
-
-void Main::CmdAutoPlayer(bool welcome) {
+void Main::RunAutoPlayer(bool waiting) {
   pinochle::Game& g = game();
-  // 1. The toggle. The waiting state belongs to this call: a stop call leaves the running
-  // call's remembered value alone.
-  g.CommandBusy = true;
-  autoPlayChecked_ = !autoPlayChecked_;
-  menuAutoPlay->setChecked(autoPlayChecked_);
-  const bool waiting = g.WaitingForStart;
-  g.WaitingForStart = false;
-  if (!autoPlayChecked_) {
-    // The running loop sees the mark at its next poll; a pause or glide in progress ends now.
-    EndPauses();
-    return;
-  }
-
-  // 2. An unsaved scoreboard may be saved first.
-  if (g.GameNumber != g.SavedGameCount + 1 || g.RoundNumber != g.SavedRoundCount + 1) {
-    g.PendingSpeech = "Save scoreboard?";
-    if (ShowMessageDialog("Save updated scoreboard for " + g.PlayerName + "?", IconQuestion, "Yes", "No", "", "", 1,
-                          "Initiating AutoPlay") == AnswerYes)
-      SavePlayerScoreboard();
-  }
-
-  // 3. The skill.
-  g.AutoPlayerSkill = -1;
-  if (welcome) g.AutoPlayerSkill = WelcomeSkill;
-  else AskAutoPlayerSkill();
-  if (g.AutoPlayerSkill < 0 || g.AutoPlayerSkill > 5 || IsQuitting()) {
-    autoPlayChecked_ = false;
-    menuAutoPlay->setChecked(false);
-    g.AutoPlayerSkill = -1;
-    g.WaitingForStart = waiting;
-    if (waiting) MoveCursorToStartButton();
-    g.CommandBusy = false;
-    return;
-  }
-
-  // 4. The set-up.
+  // The set-up.
   ClearScoresheetPanel();
   RedrawStatusBar();
   pinochle::RefreshScoresheet(g);
@@ -98,7 +54,7 @@ void Main::CmdAutoPlayer(bool welcome) {
   ShowScoresheetAndBars(true);
   pinochle::DrawRulesPanel(g);
 
-  // 5. Pass after pass, until the item is unchecked.
+  // Pass after pass, until the item is unchecked.
   pinochle::SetTurnPhase(g, pinochle::PhasePlayCard);
   while (!IsQuitting() && pinochle::AutoPlayerPass(g)) AfterAutoPlayerPass();
   if (g.AutoPlayRunning) {
@@ -107,16 +63,14 @@ void Main::CmdAutoPlayer(bool welcome) {
     g.AutoPlayRunning = false;
   }
 
-  // 6. The tear-down.
+  // The tear-down.
   g.AutoPlayQuiet = false;
   if (waiting) {
     RedrawStatusBar();
     EnterWaitForStart(false);
     if (g.PrefStatusScores) ShowPlayerBanner();
   }
-  g.PendingSpeech = "Resume normal play.";
-  ShowMessageDialog("Finished.  Resume normal play.", IconInfo, "OK", g.GameNumber > 1 ? "Scores" : "", "", "", 1,
-                    std::string(ProgramTitle) + " " + "AutoPlayer");
+  ShowAutoPlayerFinished();
   SetMousePointer(pinochle::PointerHourglass);
   g.PrefQuickDisplay = quickDisplay;
   EnableMainMenus(true);
@@ -137,7 +91,6 @@ void Main::CmdAutoPlayer(bool welcome) {
 
 void Main::RestartSessionForPlayer(int mode) {
   pinochle::Game& g = game();
-  // 1.
   ShowActionMessage(0);
   const std::string oldName = g.PlayerName;
   bool cancelled = false;
@@ -151,12 +104,11 @@ void Main::RestartSessionForPlayer(int mode) {
     g.ResizeGuard = false;
     return;
   }
-  // 2.
   g.NoRoundRunning = true;
   pinochle::SetTurnPhase(g, pinochle::PhaseSettingUp);
   if (mode != pinochle::Mode3) DrawStatusField(13);
   if (!g.WaitingForStart) pinochle::ShowStatus(g, pinochle::StatusSettingUp);
-  // 3. Another player: farewell, the new player's preferences and table.
+  // Another player: farewell, the new player's preferences and table.
   if (mode == pinochle::Mode1) {
     Say("Take care " + oldName);
     HideTableAreas(pinochle::Mode1);
@@ -169,7 +121,7 @@ void Main::RestartSessionForPlayer(int mode) {
     RedrawWholeTable();
     if (!PrefAutoStart) MoveCursorToStartButton();
   }
-  // 4. Deal, or wait for Start.
+  // Deal, or wait for Start.
   if (mode == pinochle::Mode3 || PrefAutoStart) {
     pinochle::EnableGameMenus(g, true);
     if (!g.WaitingForStart) {
@@ -188,7 +140,6 @@ void Main::RestartSessionForPlayer(int mode) {
     EnterWaitForStart(false);
     if (g.PrefStatusScores) ShowPlayerBanner();
   }
-  // 5.
   g.ResizeGuard = false;
 }
 

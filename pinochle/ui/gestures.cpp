@@ -241,11 +241,7 @@ void Main::StartFromPressButton() {
 }
 
 // The bar's own bodies (status_bar.cpp); the Start and Stop buttons and the commands are here.
-void Main::StatusBarMouseDownBody(int button, int shift, int x, int y) { StatusBarMouseDown(button, shift, x, y); }
-
-void Main::StatusBarMouseMoveBody(int button, int shift, int x, int y) { StatusBarMouseMove(button, shift, x, y); }
-
-void Main::StatusBarMouseUpBody(int button, int shift, int x, int y) {
+void Main::RunStatusBarUp(int button, int shift, int x, int y) {
   BodyScope scope(*this);
   StatusBarMouseUp(button, shift, x, y);
 }

@@ -27,9 +27,7 @@ const framework::ProgramProfile PinochleProfile{ProgramName,     ProgramTitle,  
                                                 {pinochle::Mode1, pinochle::Mode2, pinochle::Mode3, pinochle::Mode4}};
 
 namespace {
-const char* const SettingsSection = PinochleProfile.SettingsSection;
 constexpr int IconStop = 1;
-constexpr int MsgWaitForTurn = 1;
 }  // namespace
 
 Main::Main(pinochle::Game& game, QWidget* parent) : PinochleTable(game, parent), framework::MainBase(PinochleProfile) {
@@ -160,10 +158,6 @@ bool Main::FormLoad() {
   return true;
 }
 
-std::string Main::ReadSetting(const std::string& key, const std::string& defaultValue) {
-  return platform::GetSetting(ProgramTitle, SettingsSection, key, defaultValue);
-}
-
 // ---- shut-down ----
 
 void Main::closeEvent(QCloseEvent* event) {
@@ -218,6 +212,11 @@ void Main::ResetGestureState() {
   if (!g.NoRoundRunning) DrawPlayerHand(pinochle::Mode1);
 }
 
+void Main::MoveCursorToStartButton() {
+  if (!StartButtonPointerAllowed()) return;
+  PinochleTable::MoveCursorToStartButton();
+}
+
 void Main::WaitForSound() {
   // The mat click's knock runs as a body of its own: the engine tests the busy flag itself,
   // then waits for silence before it knocks, so the flag is taken here.
@@ -228,224 +227,89 @@ void Main::WaitForSound() {
 // ---- handlers and their guards ----
 
 void Main::RefusedPressFeedback() {
-  if (game().TurnPhase == pinochle::PhaseOpponent) ShowActionMessage(MsgWaitForTurn);
+  if (game().TurnPhase == pinochle::PhaseOpponent) ShowActionMessage(framework::MessageWaitForTurn);
   else Beep();
 }
 
 void Main::ShowBusyPointer() { SetPointerShape(pinochle::PointerHourglass); }
 
-void Main::DeckBoxMouseDown(int button, int shift, int x, int y) {
-  StockReleaseDuringPress = false;
-  if (!PressAccepted(true)) return;
-  pressOwner_ = 0;
-  if (button != MouseLeft) return;
-  gestureOpen_ = true;
-  pressOwner_ = Area(DragArea::Stock);
-  pinochle::Game& g = game();
-  g.CommandBusy = true;
-  StockMouseDown(button, shift, x, y);
-  // A quick click: its release came while the card was being lifted.
-  if (StockReleaseDuringPress) {
-    StockReleaseDuringPress = false;
-    gestureOpen_ = false;
-    pressOwner_ = 0;
-    StockMouseUp(button, shift, x, y);
-  }
-  g.CommandBusy = false;
-}
+void Main::DiscardAreaMouseMove(int button, int shift, int x, int y) { PlainAreaMouseMove(button, shift, x, y); }
 
-void Main::DeckBoxMouseMove(int button, int shift, int x, int y) {
-  DragMoveEvent(Area(DragArea::Stock), button, shift, x, y);
-}
-
-void Main::DeckBoxMouseUp(int button, int shift, int x, int y) {
-  pinochle::Game& g = game();
-  gestureOpen_ = false;
-  const bool own = pressOwner_ == Area(DragArea::Stock);
-  if (own) pressOwner_ = 0;
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-  } else if (PressRefused) {
-    // Whatever the button: the release belongs to the refused press.
-    StockReleaseDuringPress = true;
-  } else if (!own && button == MouseLeft) {
-    // A left release that no press of the stock began.
-  } else if (DragQueueActive) {
-    QueueRelease(button, shift, x, y);
-  } else if (button == MouseRight && !g.CommandBusy) {
-    SetPlayPopupCaption(-1);
-    DoPopupMenu();
-  } else if (own) {
-    // The release of the stock's own press: its body runs under the busy flag without testing
-    // it first, and the flag is given back as it was found, so a body that holds it keeps it.
-    // A release that no press of the stock began runs nothing (it would run inside another
-    // body).
-    const bool busy = g.CommandBusy;
-    g.CommandBusy = true;
-    StockMouseUp(button, shift, x, y);
-    g.CommandBusy = busy;
-  }
-}
-
-void Main::DiscardAreaMouseMove(int, int, int, int) {
-  if (game().AutoPlayRunning) SetPointerShape(pinochle::PointerHourglass);
-}
-
-void Main::DiscardAreaMouseUp(int button, int, int, int) {
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-    return;
-  }
-  if (button == MouseRight && !game().CommandBusy) {
-    SetPlayPopupCaption(-1);
-    DoPopupMenu();
-  }
-}
-
-void Main::PlayerAreaMouseDown(int button, int shift, int x, int y) {
-  if (!PressAccepted(true)) return;
-  gestureOpen_ = true;
-  pressOwner_ = Area(DragArea::Hand);
-  HandMouseDown(button, shift, x, y);
-}
-
-void Main::PlayerAreaMouseMove(int button, int shift, int x, int y) {
-  DragMoveEvent(Area(DragArea::Hand), button, shift, x, y);
-}
-
-void Main::PlayerAreaMouseUp(int button, int shift, int x, int y) {
-  pinochle::Game& g = game();
-  gestureOpen_ = false;
-  bool own = pressOwner_ == Area(DragArea::Hand);
-  if (own) pressOwner_ = 0;
-  // 1. The release of a refused press.
-  if (PressRefused) {
-    DoubleClickPending = false;
-    return;
-  }
-  // 2. The second click of a double click on the hand is a press of its own.
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-    if (shift != 0 || button != MouseLeft || g.CommandBusy) return;
-    HandMouseDown(button, shift, x, y);
-    own = true;
-  }
-  // A release that no press of the hand began.
-  if (!own) return;
-  // 3. A drag step runs: the release waits in the slot.
-  if (DragQueueActive) {
-    QueueRelease(button, shift, x, y);
-    return;
-  }
-  // 4. The right button: the pop-up menu, with "Play" for a card when plays need confirming.
-  if (button == MouseRight && !g.CommandBusy) {
-    const int left = g.PlayerHandLeft, right = g.PlayerHandLeft + g.PlayerHandWidth;
-    const int height = PlayerArea->height();
-    if (g.TurnPhase == pinochle::PhasePlayCard && x >= left && x <= right && y >= 0 && y <= height &&
-        g.PrefConfirmPlay) {
-      // The first right click on a card marks it for the pop-up's play item; a second one on
-      // the marked card only warns (and clears the mark).
-      {
-        BodyScope scope(*this);
-        g.CommandBusy = true;
-        const int marked = g.ConfirmPlaySlot;
-        pinochle::HandleHandClick(g, pinochle::HandClickRight, x, y);
-        g.CommandBusy = false;
-        if (g.DropSlot != 0 && marked == g.DropSlot) return;
-      }
-      if (g.DropSlot != 0) SetPlayPopupCaption(g.PlayerHand[pinochle::GetDraggedCardSlot(g)]);
-      else SetPlayPopupCaption(-1);
-      DoPopupMenu();
-      return;
-    }
-    if ((x < left || x > right) && y > 0 && y < height) {
-      SetPlayPopupCaption(-1);
-      DoPopupMenu();
-      return;
-    }
-  }
-  // 5. The release body.
-  if (g.CommandBusy) return;
-  g.CommandBusy = true;
-  HandMouseUp(button, shift, x, y);
-  g.CommandBusy = false;
-}
-
-void Main::TableMouseDown(int, int, int, int) { DragQueueActive = false; }
-
-void Main::TableMouseUp(int button, int, int x, int y) {
-  pinochle::Game& g = game();
-  if (DoubleClickPending) {
-    DoubleClickPending = false;
-    return;
-  }
-  if (g.CommandBusy) return;
-  if (button == MouseLeft) {
-    // The knock: the engine refuses a busy click itself; once it knocks it holds the flag (see
-    // WaitForSound) until the round is scored.
-    BodyScope scope(*this);
-    matClickRunning_ = true;
-    pinochle::HandleTableClick(g, x, y);
-    matClickRunning_ = false;
-    g.CommandBusy = false;
-  } else if (button == MouseRight) {
-    SetPlayPopupCaption(-1);
-    DoPopupMenu();
-  }
-}
-
-void Main::OpponentAreaMouseDown(int, int, int, int) { DragQueueActive = false; }
-
-void Main::PlainAreaMouseMove(int, int, int, int) {
-  if (game().AutoPlayRunning) SetPointerShape(pinochle::PointerHourglass);
-}
-
-void Main::PlainAreaMouseUp(int button, int, int, int) {
-  if (button == MouseRight && !game().CommandBusy) {
-    SetPlayPopupCaption(-1);
-    DoPopupMenu();
-  }
-}
-
-void Main::RulesMouseUp(int button, int shift, int x, int y) {
-  if (button == MouseLeft) CmdToggleRulesBonuses();
+void Main::DiscardAreaMouseUp(int button, int shift, int x, int y) {
+  if (DoubleClickPending) DoubleClickPending = false;
   else PlainAreaMouseUp(button, shift, x, y);
 }
 
-void Main::DblClick() { DoubleClickPending = true; }
+// ---- what the shared handlers and the AutoPlayer ask of the pinochle table ----
 
-void Main::StatusBarMouseDownHandler(int button, int shift, int x, int y) {
+framework::MainBase::SessionFields Main::Session() {
   pinochle::Game& g = game();
-  if (g.CommandBusy && !g.AutoPlayRunning) {
-    PressRefused = true;
-    if (g.TurnPhase == pinochle::PhaseOpponent) ShowActionMessage(MsgWaitForTurn);
-    return;
-  }
-  PressRefused = false;
-  g.CommandBusy = true;
-  StatusBarMouseDownBody(button, shift, x, y);
-  if (!g.AutoPlayRunning) g.CommandBusy = false;
+  return {g.CommandBusy, g.WaitingForStart, g.AutoPlayerSkill, g.PlayerName, g.PendingSpeech, g.GameNumber};
 }
 
-void Main::StatusBarMouseMoveHandler(int button, int shift, int x, int y) {
-  pinochle::Game& g = game();
-  if ((g.CommandBusy || PressRefused) && !g.AutoPlayRunning) return;
-  g.CommandBusy = true;
-  StatusBarMouseMoveBody(button, shift, x, y);
-  if (!g.AutoPlayRunning) g.CommandBusy = false;
+void Main::CheckAutoPlayItem(bool on) { menuAutoPlay->setChecked(on); }
+
+bool Main::ScoreboardUnsaved() {
+  const pinochle::Game& g = game();
+  return g.GameNumber != g.SavedGameCount + 1 || g.RoundNumber != g.SavedRoundCount + 1;
 }
 
-void Main::StatusBarMouseUpHandler(int button, int shift, int x, int y) {
+bool Main::OpponentToMove() const { return game().TurnPhase == pinochle::PhaseOpponent; }
+
+void Main::OpenTablePopup() {
+  SetPlayPopupCaption(-1);
+  DoPopupMenu();
+}
+
+void Main::RunMatClick(int, int x, int y) {
+  // The knock: the engine refuses a busy click itself; once it knocks it holds the flag (see
+  // WaitForSound) until the round is scored.
+  matClickRunning_ = true;
+  pinochle::HandleTableClick(game(), x, y);
+  matClickRunning_ = false;
+  game().CommandBusy = false;
+}
+
+void Main::ToggleRulesPanel() { CmdToggleRulesBonuses(); }
+
+void Main::RunStockRelease(int button, int shift, int x, int y, bool own) {
+  // The release of the stock's own press: its body runs under the busy flag without testing
+  // it first, and the flag is given back as it was found, so a body that holds it keeps it.
+  // A release that no press of the stock began runs nothing (it would run inside another
+  // body).
+  if (!own) return;
   pinochle::Game& g = game();
-  if ((PressRefused && !g.AutoPlayRunning) || DoubleClickPending) {
-    DoubleClickPending = false;
-    return;
-  }
-  // Never inside another body; while the AutoPlayer runs the flag stays set for its whole run.
-  if (g.CommandBusy && !g.AutoPlayRunning) return;
+  const bool busy = g.CommandBusy;
   g.CommandBusy = true;
-  StatusBarMouseUpBody(button, shift, x, y);
-  if (!g.AutoPlayRunning) g.CommandBusy = false;
+  StockMouseUp(button, shift, x, y);
+  g.CommandBusy = busy;
+}
+
+bool Main::HandRightClick(int x, int y) {
+  pinochle::Game& g = game();
+  const int left = g.PlayerHandLeft, right = g.PlayerHandLeft + g.PlayerHandWidth;
+  const int height = PlayerArea->height();
+  if (g.TurnPhase == pinochle::PhasePlayCard && x >= left && x <= right && y >= 0 && y <= height &&
+      g.PrefConfirmPlay) {
+    // The first right click on a card marks it for the pop-up's play item; a second one on
+    // the marked card only warns (and clears the mark).
+    {
+      BodyScope scope(*this);
+      g.CommandBusy = true;
+      const int marked = g.ConfirmPlaySlot;
+      pinochle::HandleHandClick(g, pinochle::HandClickRight, x, y);
+      g.CommandBusy = false;
+      if (g.DropSlot != 0 && marked == g.DropSlot) return true;
+    }
+    SetPlayPopupCaption(g.DropSlot != 0 ? g.PlayerHand[pinochle::GetDraggedCardSlot(g)] : -1);
+    DoPopupMenu();
+    return true;
+  }
+  if ((x < left || x > right) && y > 0 && y < height) {
+    OpenTablePopup();
+    return true;
+  }
+  return false;
 }
 
 }  // namespace pinochle_ui

@@ -61,7 +61,7 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   virtual void LoadPreferences();
   // The player dialog for the AutoPlayer's skill (sets AutoPlayerSkill, -1 cancelled,
   // AutoPlayQuick and AutoPlayQuiet) and for the opponent's skill.
-  virtual void AskAutoPlayerSkill();
+  void AskAutoPlayerSkill() override;
   virtual void AskOpponentSkill();
   // The League Table, the Hall of Fame and the About window.
   virtual void ShowLeagueTable();
@@ -76,49 +76,24 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   // "Start dealing automatically": deal at start-up without the Start button.
   bool PrefAutoStart = false;
 
-  // ---- gesture state (area pixels) ----
-  int PressPointX = 0;
-  int PressPointY = 0;
-  int DragPointX = 0;
-  int DragPointY = 0;
-  bool StockDragVisitedTarget = false;
+  // ---- gesture state (area pixels; the press and drag points are framework::MainBase's) ----
   bool StockCardLifted = false;
   bool DragInProgress = false;
   // Whether a refusal text stands in the message field (the stock's drag and release wait).
   virtual bool RefusalTextShown() const { return RefusalShown(); }
 
-  // ---- the handlers of the areas (button, shift, x, y in the area's pixels) ----
-  void DeckBoxMouseDown(int button, int shift, int x, int y);
-  void DeckBoxMouseMove(int button, int shift, int x, int y);
-  void DeckBoxMouseUp(int button, int shift, int x, int y);
+  // ---- the trick area's handlers (the other areas' are framework::MainBase's) ----
   void DiscardAreaMouseMove(int button, int shift, int x, int y);
   void DiscardAreaMouseUp(int button, int shift, int x, int y);
-  void PlayerAreaMouseDown(int button, int shift, int x, int y);
-  void PlayerAreaMouseMove(int button, int shift, int x, int y);
-  void PlayerAreaMouseUp(int button, int shift, int x, int y);
-  void TableMouseDown(int button, int shift, int x, int y);
-  void TableMouseUp(int button, int shift, int x, int y);
-  void OpponentAreaMouseDown(int button, int shift, int x, int y);
-  void StatusBarMouseDownHandler(int button, int shift, int x, int y);
-  void StatusBarMouseMoveHandler(int button, int shift, int x, int y);
-  void StatusBarMouseUpHandler(int button, int shift, int x, int y);
-  void RulesMouseUp(int button, int shift, int x, int y);
-  // The window itself, the banners, the score sheet and the opponent's strip.
-  void PlainAreaMouseMove(int button, int shift, int x, int y);
-  void PlainAreaMouseUp(int button, int shift, int x, int y);
-  void DblClick();
 
   // ---- the gesture bodies (gestures.cpp) ----
-  void StockMouseDown(int button, int shift, int x, int y);
+  void StockMouseDown(int button, int shift, int x, int y) override;
   void StockDragMove(int button, int shift, int x, int y);
-  void StockMouseUp(int button, int shift, int x, int y);
-  void HandMouseDown(int button, int shift, int x, int y);
+  void StockMouseUp(int button, int shift, int x, int y) override;
+  void HandMouseDown(int button, int shift, int x, int y) override;
   void HandDragMove(int button, int shift, int x, int y);
-  void HandMouseUp(int button, int shift, int x, int y);
-  // The status bar's bodies: the Start and Stop buttons here, the rest the bar's own.
-  void StatusBarMouseDownBody(int button, int shift, int x, int y);
-  void StatusBarMouseMoveBody(int button, int shift, int x, int y);
-  void StatusBarMouseUpBody(int button, int shift, int x, int y);
+  void HandMouseUp(int button, int shift, int x, int y) override;
+  // The status bar's Start and Stop buttons (the rest is the bar's own).
   void StatusStartReleased() override;
   void StatusStopReleased() override;
   void StatusExplain() override { CmdExplain(); }
@@ -183,13 +158,8 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   // The Recall report for an answer of its box (1 Recall, 2 Deduce, 3 Both).
   std::string RecallReport(int answer);
 
-  // ---- the AutoPlayer and the player's session (autoplayer.cpp) ----
-  // Toggles the AutoPlayer: the first call sets it up and plays game after game until a second
-  // call (the menu item, the status bar's Stop button) unchecks it. welcome: the first-run
-  // offer's start, at Expert without the skill dialog.
-  void CmdAutoPlayer(bool welcome);
-  // Switches a running AutoPlayer off (its menu item unchecked; its loop stops).
-  void StopAutoPlayer();
+  // ---- the AutoPlayer and the player's session (autoplayer.cpp; the toggle is
+  // framework::MainBase's CmdAutoPlayer) ----
   // 1 change players from the menu; 2 the AutoPlayer starts; 3 the AutoPlayer ends.
   void RestartSessionForPlayer(int mode);
   bool IsAutoPlayChecked() override { return autoPlayChecked_; }
@@ -202,11 +172,13 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   void EndProgram() override;
   void WaitForSound() override;
   void PickUpStockCard(bool faceUp, bool single) override;
+  // The pointer goes to the Start button, never while the AutoPlayer plays.
+  void MoveCursorToStartButton() override;
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
 
   // The drag areas of the pending-event slot.
-  enum class DragArea { Stock = 1, Hand = 2 };
+  enum class DragArea { Stock = framework::DragStock, Hand = framework::DragHand };
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -221,15 +193,24 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   void ShowBusyPointer() override;
   void RunDragStep(int area, int button, int shift, int x, int y) override;
   void RunReleaseBody(int area, int button, int shift, int x, int y) override;
-  int ShowProgramBox(const std::string& text, int icon, const std::string& b1, const std::string& b2,
-                     int defaultButton, const std::string& title) override {
-    return ShowMessageDialog(text, icon, b1, b2, "", "", defaultButton, title);
-  }
+  bool OpponentToMove() const override;
+  void OpenTablePopup() override;
+  // The status bar's bodies (status_bar.cpp).
+  void RunStatusBarDown(int button, int shift, int x, int y) override { StatusBarMouseDown(button, shift, x, y); }
+  void RunStatusBarMove(int button, int shift, int x, int y) override { StatusBarMouseMove(button, shift, x, y); }
+  void RunStatusBarUp(int button, int shift, int x, int y) override;
+  void RunMatClick(int button, int x, int y) override;
+  void ToggleRulesPanel() override;
+  // The refused lift takes the stock's release of any button.
+  bool RefusedStockRelease(int) const override { return true; }
+  void RunStockRelease(int button, int shift, int x, int y, bool own) override;
+  bool HandRightClick(int x, int y) override;
+  SessionFields Session() override;
+  bool& AutoPlayCheckedFlag() override { return autoPlayChecked_; }
+  void CheckAutoPlayItem(bool on) override;
+  bool ScoreboardUnsaved() override;
+  void RunAutoPlayer(bool waiting) override;
   int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
-  std::string ReadSetting(const std::string& key, const std::string& defaultValue) override;
-  void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) override {
-    SaveSettingIfChanged(Profile.SettingsSection, key, value, defaultValue);
-  }
 
  public:
   bool PressRefused = false;

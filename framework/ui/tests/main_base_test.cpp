@@ -55,10 +55,28 @@ class Guards : public framework::MainBase {
     log.push_back("release " + std::to_string(x));
   }
   void ResetGestureState() override {}
-  int ShowProgramBox(const std::string&, int, const std::string&, const std::string&, int d,
-                     const std::string&) override {
-    return d;
-  }
+  void StockMouseDown(int, int, int, int) override {}
+  void StockMouseUp(int, int, int, int) override {}
+  void HandMouseDown(int, int, int, int) override {}
+  void HandMouseUp(int, int, int, int) override {}
+  bool OpponentToMove() const override { return false; }
+  void OpenTablePopup() override {}
+  void RunStatusBarDown(int, int, int, int) override {}
+  void RunStatusBarMove(int, int, int, int) override {}
+  void RunStatusBarUp(int, int, int, int) override {}
+  void RunMatClick(int, int, int) override {}
+  void ToggleRulesPanel() override {}
+  void RunStockRelease(int, int, int, int, bool) override {}
+  bool HandRightClick(int, int) override { return false; }
+  void AskAutoPlayerSkill() override {}
+  SessionFields Session() override { return {busy, waiting, skill, name, speech, gameNumber}; }
+  bool& AutoPlayCheckedFlag() override { return checked; }
+  void CheckAutoPlayItem(bool) override {}
+  bool ScoreboardUnsaved() override { return false; }
+  void RunAutoPlayer(bool) override {}
+  bool waiting = false, checked = false;
+  int skill = -1, gameNumber = 1;
+  std::string name, speech;
   int OpenProgramDocument(const std::string&) override { return 0; }
   std::string ReadSetting(const std::string&, const std::string& d) override { return d; }
   void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
