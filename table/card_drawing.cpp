@@ -183,11 +183,6 @@ void GinTable::SetPlayerAreaVisible(bool visible) { PlayerArea->setVisible(visib
 void GinTable::SetOpponentAreaVisible(bool visible) { OpponentArea->setVisible(visible); }
 void GinTable::EnableTableArea(bool on) { Table->setEnabled(on); }
 void GinTable::EnableMeldArea(bool on) { MeldArea->setEnabled(on); }
-void GinTable::ShowTableForCut() {
-  Table->show();
-  picScoresheet->show();
-  picRules->show();
-}
 
 // ---- the opponent's hand ----
 

@@ -53,46 +53,13 @@ constexpr QRgb ScoresheetGrey = 0xC0C0C0;
 
 GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent), Float(*this, game), game_(game) {
   SetUpFloatCard();
-  setWindowTitle(Title);
   media = std::make_unique<Media>(this);
   connect(media->MusicTimer, &QTimer::timeout, this, [this] { MusicTimerTick(*this); });
-  Form = new PictureArea("Main", this);
-  setCentralWidget(Form);
-  auto make = [this](const char* name) { return new PictureArea(name, Form); };
-  Table = make("Table");
-  MeldArea = make("MeldArea");
-  DiscardArea = make("DiscardArea");
-  DeckBox = make("DeckBox");
-  PlayerArea = make("PlayerArea");
-  OpponentArea = make("OpponentArea");
-  picStatusBar = make("picStatusBar");
-  picScoresheet = make("picScoresheet");
-  picRules = make("picRules");
-  picBanner[0] = make("picBanner0");
-  picBanner[1] = make("picBanner1");
-  picFloatCard = make("picFloatCard");
-  picTip = make("picTip");
-  picFloatCard->hide();
-  picTip->hide();
-  // The moving card and the tip lie over the areas without taking their mouse.
-  picFloatCard->setAttribute(Qt::WA_TransparentForMouseEvents);
-  picTip->setAttribute(Qt::WA_TransparentForMouseEvents);
-  picTip->SetBackColor(qRgb(255, 255, 192));
-  picStatusBar->SetBackColor(StatusBarGrey);
-  picScoresheet->SetBackColor(ScoresheetGrey);
-  picRules->SetBackColor(ScoresheetGrey);
-  for (auto* b : picBanner) b->SetBackColor(TableColour());
-  Form->SetBackColor(TableColour());
-  Table->SetBackColor(MatColour());
+  CreateSharedAreas(Title, StatusBarGrey, ScoresheetGrey);
+  // The areas lie on the mat in this order: the mat below, the melds and then the pile above it.
+  MeldArea = new PictureArea("MeldArea", Form);
+  MeldArea->stackUnder(DiscardArea);
   MeldArea->SetBackColor(MatColour());
-  DiscardArea->SetBackColor(MatColour());
-  DeckBox->SetBackColor(TableColour());
-  PlayerArea->SetBackColor(TableColour());
-  OpponentArea->SetBackColor(TableColour());
-  // The areas lie on the mat in this order: the mat below, the pile and melds above it.
-  Table->lower();
-  Form->setFont(MakeFont(game_.StatusFontName, game_.StatusFontSize));
-  RefreshScreenMetrics();
 }
 
 GinTable::~GinTable() = default;
@@ -102,18 +69,7 @@ bool GinTable::OnMat(const PictureArea* area) const { return TableWindow::OnMat(
 // ---- screen and window sizes ----
 
 void GinTable::SetMainWindowSize(int width, int height) {
-  if (game_.HideTableWhileSizing) Table->hide();
-  const gin::WindowPlacement p = gin::ComputeMainWindowSize(game_, width, height);
-  const bool guard = game_.ResizeGuard;
-  game_.ResizeGuard = true;
-  if (isMaximized()) showNormal();
-  ApplyTableEffect(gin::Mode803, p.Width, p.Height);
-  const ScreenMetrics m = CurrentScreenMetrics(this);
-  move(m.AvailableLeft + p.Left, m.AvailableTop + p.Top);
-  ResizeToOuter(p.Width, p.Height);
-  SaveOrRestoreWindowRect(1);
-  game_.ResizeGuard = guard;
-
+  PlaceMainWindow(width, height, [this](int w, int h) { ApplyTableEffect(gin::Mode803, w, h); });
   gin::InitCardSpacing(game_);
   ShowScoresheetAndBars(false);
   ClearScoresheetPanel();
@@ -162,76 +118,9 @@ void GinTable::AdjustAfterUserResize() {
   if (!game_.LoadingPreferences && game_.PrefAutoSave) SaveWindowSize(-999);
 }
 
-void GinTable::HandleMainResize(int state) {
-  if (game_.ResizeGuard) return;
-  game_.ResizeGuard = true;
-  UpdateOuterSizeFromClient();
-  const int last = game_.WindowRecord.LastWindowState;
-  if (state == 2) HideTableAreas(gin::Mode800);
-  if (state != last && (state == 1 || last == 1)) {
-    game_.WindowRecord.LastWindowState = state;
-  } else if (!game_.AutoPlayRunning && (state == 0 || state == 2)) {
-    HideTableAreas(gin::Mode800);
-    const bool layout = game_.LayoutInProgress;
-    game_.LayoutInProgress = true;
-    AdjustAfterUserResize();
-    LayoutMainControls();
-    ClearMeldArea(false);
-    picStatusBar->Cls();
-    LayoutStatusBar();
-    game_.LayoutInProgress = layout;
-    RedrawWholeTable();
-    SaveOrRestoreWindowRect(1);
-    game_.WindowRecord.LastWindowState = state;
-  } else if (game_.AutoPlayRunning) {
-    // The window keeps its size while the AutoPlayer runs.
-    if (state == last) {
-      SaveOrRestoreWindowRect(2);
-    } else if (last == 2) {
-      showMaximized();
-    } else {
-      showNormal();
-    }
-  }
-  game_.ResizeGuard = false;
-}
-
-void GinTable::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  const QSize client = Form->size();
-  if (client == requestedClient_ || game_.LayoutInProgress) {
-    // Our own sizing: the layout has already been made for it.
-    UpdateOuterSizeFromClient();
-    ApplyAreaGeometry();
-    return;
-  }
-  requestedClient_ = client;
-  HandleMainResize(CurrentWindowState());
-}
-
-void GinTable::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && !game_.LayoutInProgress) {
-    const int state = CurrentWindowState();
-    if (state != game_.WindowRecord.LastWindowState) HandleMainResize(state);
-  }
-}
+void GinTable::ClearAreasAfterResize() { ClearMeldArea(false); }
 
 // ---- card sizes ----
-
-bool GinTable::ChangeCardSize(int width) {
-  const std::string file = gin::CardSheetFileFor(width);
-  const std::string path = platform::ConvertPath(platform::ProgramFolder(), file);
-  if (!file.empty() && platform::FileExists(path) && LoadCardImages(width, path)) {
-    gin::SetCardSizeFlagsAndAllow(game_, gin::CardSizeCodeFor(width));
-    HideTableAreas(gin::Mode803);
-    return true;
-  }
-  RingBell();
-  ShowMessageDialog("Cannot find file: " + path, 3, "OK", "", "", "", 1,
-                    std::string(Title) + " " + "Cannot Change Card Size");
-  return false;
-}
 
 bool GinTable::LoadCardImages(int width, const std::string& file) {
   // A sheet that cannot be read counts as missing: the caller reports it and keeps the old one.
@@ -239,13 +128,9 @@ bool GinTable::LoadCardImages(int width, const std::string& file) {
   const auto picture = LoadPicture(file, &error);
   if (!picture) return false;
   if (game_.CardImagesLoadedOnce) gin::SetCardMetrics(game_, width);
-  const int w = game_.CardWidth, h = game_.CardHeight;
-  CardImages = MakeBackingImage(gin::SheetColumns * w + 2, gin::SheetRows * h + 2, qRgb(255, 255, 255));
-  BitBlt(CardImages, 0, 0, CardImages.width(), CardImages.height(), *picture, 0, 0, RasterOp::Copy);
+  CopyCardSheet(*picture);
   DoEvents();
-  const int standardBack = std::clamp(game_.PrefCardPicture, 1, 6);
-  BitBlt(CardImages, gin::CustomBackColumn * w, gin::SpecialRow * h, w, h, CardImages,
-         (standardBack + 1) * w, gin::SpecialRow * h, RasterOp::Copy);
+  CopyStandardBackToCustomCell();
   game_.DiscardStep = 0;
   gin::InitCardSpacing(game_);
   if (game_.CardImagesLoadedOnce) {
@@ -259,51 +144,21 @@ bool GinTable::LoadCardImages(int width, const std::string& file) {
   return true;
 }
 
-void GinTable::AutoSelectCardSize(int h) {
-  const int width = gin::AutoSelectCardSize(game_, h);
-  if (width != game_.CardWidth || !game_.CardImagesLoadedOnce) ChangeCardSize(width);
-}
+void GinTable::AutoSelectCardSize(int h) { ChangeCardSizeIfNew(gin::AutoSelectCardSize(game_, h)); }
 
 void GinTable::RescaleFontsForCardSize(int newClass, int oldClass) {
-  const double factor = gin::FontRescaleFactor(newClass, oldClass);
-  gin::SetCardMetrics(game_, game_.CardWidth);
-  gin::InitStaggerOffsets(game_);
-  const bool hadFont = !game_.StatusFontName.empty();
-  if (!gin::RescaleStatusFont(game_, factor, IsFontUsable("Small Fonts")) && hadFont) {
-    QApplication::beep();
-    ShowMessageDialog(
-        "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-        "Gin Rummy needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-        "Because either or both of these have been removed from your system,\n"
-        "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-        "Please rectify the installation of these fonts for proper display of text.",
-        1, "OK", "", "", "", 1, "Gin Rummy Error - Cannot adjust font");
-  }
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  Form->setFont(font);
-  picStatusBar->setFont(font);
-  picScoresheet->setFont(font);
-  picRules->setFont(font);
+  RescaleStatusFontForCards(newClass, oldClass);
+  ApplyStatusFont();
   LayoutMainControls();
 }
 
 // ---- controls ----
 
 void GinTable::ApplyAreaGeometry() {
-  auto place = [](PictureArea* a, const gin::AreaRect& r) { a->SetAreaGeometry(r.Left, r.Top, r.Width, r.Height); };
-  place(Table, game_.Table);
-  place(DeckBox, game_.DeckBox);
-  place(DiscardArea, game_.DiscardArea);
   game_.MeldArea.Width = game_.MeldAreaWidth;
-  place(MeldArea, game_.MeldArea);
-  place(PlayerArea, game_.PlayerArea);
-  place(OpponentArea, game_.OpponentArea);
-  place(picStatusBar, game_.StatusBar);
-  place(picScoresheet, game_.Scoresheet);
-  place(picRules, game_.Rules);
-  place(picBanner[0], game_.Banner[0]);
-  place(picBanner[1], game_.Banner[1]);
-  Form->SetAreaGeometry(0, 0, Form->width(), Form->height());
+  const gin::AreaRect& r = game_.MeldArea;
+  MeldArea->SetAreaGeometry(r.Left, r.Top, r.Width, r.Height);
+  TableWindow::ApplyAreaGeometry();
 }
 
 void GinTable::LayoutMainControls() {
@@ -347,20 +202,12 @@ void GinTable::ClearScoresheetPanel() {
   picScoresheet->Refresh();
 }
 
-void GinTable::HideTableAreas(int mode) {
-  if (mode == gin::Mode800) {
-    RepaintMainBackground();
-    picStatusBar->Cls();
-    picStatusBar->hide();
-  }
-  picScoresheet->Cls();
-  picScoresheet->hide();
-  picRules->hide();
-  for (auto* b : picBanner) b->hide();
-  for (PictureArea* a : {OpponentArea, PlayerArea, MeldArea, DiscardArea, DeckBox, Table}) {
-    a->Cls();
-    a->hide();
-  }
+void GinTable::HideTableAreas(int mode) { HideAreas(mode == gin::Mode800); }
+
+void GinTable::HideAreas(bool clearWindow) {
+  TableWindow::HideAreas(clearWindow);
+  MeldArea->Cls();
+  MeldArea->hide();
 }
 
 void GinTable::RedrawWholeTable() {
@@ -426,21 +273,11 @@ void GinTable::ApplyTableEffect(int mode, int width, int height) {
     Form->Refresh();
   } else if (game_.TableEffectLoaded && !picBackground.isNull()) {
     TileBackgroundOnMain(0, 0, width, height);
+  } else if (!LoadTableEffect()) {
+    RepaintMainBackground();
   } else {
-    const std::string file = ResolvePicturePath(game_.PrefTableEffectFile);
-    const auto picture = LoadPicture(file);
-    if (!picture) {
-      RingBell();
-      ShowMessageDialog("Can no longer find file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "", 1,
-                        "Missing Main Effect File");
-      game_.PrefTableEffect = false;
-      RepaintMainBackground();
-    } else {
-      picBackground = *picture;
-      DoEvents();
-      game_.TableEffectLoaded = true;
-      TileBackgroundOnMain(0, 0, Form->width(), Form->height());
-    }
+    DoEvents();
+    TileBackgroundOnMain(0, 0, Form->width(), Form->height());
   }
   ClearDeckBox();
   if (game_.DeckBoxVisible) DrawStockNormal();
@@ -455,18 +292,9 @@ void GinTable::ApplyTableEffect(int mode, int width, int height) {
 
 void GinTable::ApplyMatEffect() {
   if (game_.PrefMatEffect) {
-    if (!game_.MatEffectLoaded || picTablecloth.isNull()) {
-      const std::string file = ResolvePicturePath(game_.PrefMatEffectFile);
-      const auto picture = LoadPicture(file);
-      if (!picture) {
-        game_.PrefMatEffect = false;
-        ShowMessageDialog("Can no longer find  file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "",
-                          1, "Missing Table Effect File");
-        ApplyMatEffect();
-        return;
-      }
-      picTablecloth = *picture;
-      game_.MatEffectLoaded = true;
+    if (!LoadMatEffect()) {
+      ApplyMatEffect();
+      return;
     }
     TileMatOnTable(0, 0, Table->width(), Table->height());
     DrawBevel(Table, false, false);
@@ -476,15 +304,6 @@ void GinTable::ApplyMatEffect() {
     DrawBevel(Table, false, true);
   }
   Table->Refresh();
-}
-
-void GinTable::RepaintMainBackground() {
-  Form->SetBackColor(TableColour());
-  if (game_.PrefTableEffect && !picBackground.isNull())
-    TileBackgroundOnMain(0, 0, Form->width(), Form->height());
-  else
-    Form->Cls();
-  Form->Refresh();
 }
 
 void GinTable::TileBackgroundOnMain(int x, int y, int width, int height) {
@@ -528,23 +347,9 @@ void GinTable::ClearDeckBox() {
     DeckBox->Cls();
 }
 
-void GinTable::ClearMeldArea(bool refresh) {
-  MeldArea->SetBackColor(MatColour());
-  if (game_.PrefMatEffect && !picTablecloth.isNull())
-    TilePictureInto(MeldArea, 0, 0, MeldArea->width(), MeldArea->height(), picTablecloth);
-  else
-    MeldArea->Cls();
-  if (refresh) MeldArea->Refresh();
-}
+void GinTable::ClearMeldArea(bool refresh) { ClearMatArea(MeldArea, refresh); }
 
-void GinTable::ClearDiscardArea(bool refresh) {
-  DiscardArea->SetBackColor(MatColour());
-  if (game_.PrefMatEffect && !picTablecloth.isNull())
-    TilePictureInto(DiscardArea, 0, 0, DiscardArea->width(), DiscardArea->height(), picTablecloth);
-  else
-    DiscardArea->Cls();
-  if (refresh) DiscardArea->Refresh();
-}
+void GinTable::ClearDiscardArea(bool refresh) { ClearMatArea(DiscardArea, refresh); }
 
 // ---- messages ----
 

@@ -54,26 +54,26 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void SetMainWindowSize(int width, int height) override;
   void ApplyCustomWindowSize();
   void MaximizeMainWindow();
-  void AdjustAfterUserResize();
-  void HandleMainResize(int state);
+  void AdjustAfterUserResize() override;
 
   // ---- card sizes ----
-  bool ChangeCardSize(int width) override;
-  bool LoadCardImages(int width, const std::string& file);
+  bool LoadCardImages(int width, const std::string& file) override;
   void AutoSelectCardSize(int h);
   void RescaleFontsForCardSize(int newClass, int oldClass);
 
   // ---- controls ----
-  void LayoutMainControls();
+  void LayoutMainControls() override;
   void LayoutSidePanels();
   void LayoutOpponentArea();
   void ShowScoresheetAndBars(bool visible);
   void ClearScoresheetPanel();
+  // Mode 800 also clears the window and hides the status bar.
   void HideTableAreas(int mode);
-  void RedrawWholeTable();
+  void HideAreas(bool clearWindow) override;
+  void RedrawWholeTable() override;
   void ApplyDialogPanelStyle(QWidget* control);
   // Puts every area where the game state's geometry says.
-  void ApplyAreaGeometry();
+  void ApplyAreaGeometry() override;
   // The left edge (twips) that centres a window width twips wide over the mat.
   int CentreDialogOnTable(double width, double twipsPerPixel);
   // The top (twips) of a dialog height twips high.
@@ -82,7 +82,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   // ---- backgrounds ----
   void ApplyTableEffect(int mode, int width, int height);
   void ApplyMatEffect();
-  void RepaintMainBackground();
   void TileBackgroundOnMain(int x, int y, int width, int height);
   void TileMatOnTable(int x, int y, int width, int height);
   void ClearDeckBox();
@@ -133,7 +132,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void SetOpponentAreaVisible(bool visible) override;
   void EnableTableArea(bool on) override;
   void EnableMeldArea(bool on) override;
-  void ShowTableForCut() override;
   void DrawOpponentHandFaceUp() override;
   int ShowMessageDialog(const std::string& text, int icon, const std::string& button1, const std::string& button2,
                         const std::string& button3, const std::string& button4, int defaultButton,
@@ -172,7 +170,7 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   // ---- the status bar ----
   StatusBarGeometry StatusBar;
   // (the panels, buttons, hover and tips are the base window's)
-  virtual void LayoutStatusBar();
+  void LayoutStatusBar() override;
   void DrawStatusField(int id) override;
   virtual void RedrawStatusBar(bool clear);
   void RedrawStatusButtons(int which) override;
@@ -274,8 +272,7 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   bool SquareCardCorners(const PictureArea* target) const override;
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
+  void ClearAreasAfterResize() override;
 
   // Gesture state the card motion reads (the main window's gestures set it).
   bool DragMoveGuard = false;

@@ -2,8 +2,10 @@
 #include "framework/ui/table_window.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLayout>
 #include <QMessageBox>
+#include <QResizeEvent>
 #include <QTimer>
 #include <algorithm>
 
@@ -13,6 +15,7 @@
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/pointer.h"
 #include "platform/forms/raster.h"
+#include "platform/forms/text.h"
 #include "platform/runtime/conventions.h"
 #include "platform/runtime/paths.h"
 
@@ -27,6 +30,43 @@ TableWindow::TableWindow(TableGeometry& geometry, QWidget* parent) : QMainWindow
 }
 
 TableWindow::~TableWindow() = default;
+
+void TableWindow::CreateSharedAreas(const std::string& title, QRgb statusBarColour, QRgb panelColour) {
+  title_ = title;
+  setWindowTitle(QString::fromStdString(title));
+  Form = new PictureArea("Main", this);
+  setCentralWidget(Form);
+  auto make = [this](const char* name) { return new PictureArea(name, Form); };
+  Table = make("Table");
+  DiscardArea = make("DiscardArea");
+  DeckBox = make("DeckBox");
+  PlayerArea = make("PlayerArea");
+  OpponentArea = make("OpponentArea");
+  picStatusBar = make("picStatusBar");
+  picScoresheet = make("picScoresheet");
+  picRules = make("picRules");
+  picBanner[0] = make("picBanner0");
+  picBanner[1] = make("picBanner1");
+  picFloatCard = make("picFloatCard");
+  picTip = make("picTip");
+  picFloatCard->hide();
+  picTip->hide();
+  // The moving card and the tip lie over the areas without taking their mouse.
+  picFloatCard->setAttribute(Qt::WA_TransparentForMouseEvents);
+  picTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+  picTip->SetBackColor(qRgb(255, 255, 192));
+  picStatusBar->SetBackColor(statusBarColour);
+  picScoresheet->SetBackColor(panelColour);
+  picRules->SetBackColor(panelColour);
+  for (auto* b : picBanner) b->SetBackColor(TableColour());
+  Form->SetBackColor(TableColour());
+  for (PictureArea* a : {Table, DiscardArea}) a->SetBackColor(MatColour());
+  for (PictureArea* a : {DeckBox, PlayerArea, OpponentArea}) a->SetBackColor(TableColour());
+  // The mat lies under everything on it.
+  Table->lower();
+  Form->setFont(MakeFont(geometry_.StatusFontName, geometry_.StatusFontSize));
+  RefreshScreenMetrics();
+}
 
 std::string TableWindow::ResolvePicturePath(const std::string& stored) {
   if (stored.empty()) return {};
@@ -102,6 +142,169 @@ void TableWindow::SaveOrRestoreWindowRect(int mode) {
   ResizeToOuter(static_cast<int>(platform::CInt(r.Width / tx)), static_cast<int>(platform::CInt(r.Height / ty)));
 }
 
+void TableWindow::PlaceMainWindow(int width, int height, const std::function<void(int, int)>& paintBackground) {
+  TableGeometry& g = geometry_;
+  if (g.HideTableWhileSizing) Table->hide();
+  const WindowPlacement p = ComputeMainWindowSize(g, width, height);
+  const bool guard = g.ResizeGuard;
+  g.ResizeGuard = true;
+  if (isMaximized()) showNormal();
+  paintBackground(p.Width, p.Height);
+  const ScreenMetrics m = CurrentScreenMetrics(this);
+  move(m.AvailableLeft + p.Left, m.AvailableTop + p.Top);
+  ResizeToOuter(p.Width, p.Height);
+  SaveOrRestoreWindowRect(1);
+  g.ResizeGuard = guard;
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize client = Form->size();
+  if (client == requestedClient_ || geometry_.LayoutInProgress) {
+    // Our own sizing: the layout has already been made for it.
+    UpdateOuterSizeFromClient();
+    ApplyAreaGeometry();
+    return;
+  }
+  requestedClient_ = client;
+  HandleMainResize(CurrentWindowState());
+}
+
+void TableWindow::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !geometry_.LayoutInProgress) {
+    const int state = CurrentWindowState();
+    if (state != geometry_.WindowRecord.LastWindowState) HandleMainResize(state);
+  }
+}
+
+void TableWindow::HandleMainResize(int state) {
+  TableGeometry& g = geometry_;
+  if (g.ResizeGuard) return;
+  g.ResizeGuard = true;
+  UpdateOuterSizeFromClient();
+  const int last = g.WindowRecord.LastWindowState;
+  if (state == 2) HideAreas(true);
+  if (state != last && (state == 1 || last == 1)) {
+    g.WindowRecord.LastWindowState = state;
+  } else if (!StatusAutoPlayRunning() && (state == 0 || state == 2)) {
+    HideAreas(true);
+    const bool layout = g.LayoutInProgress;
+    g.LayoutInProgress = true;
+    AdjustAfterUserResize();
+    LayoutMainControls();
+    ClearAreasAfterResize();
+    picStatusBar->Cls();
+    LayoutStatusBar();
+    g.LayoutInProgress = layout;
+    RedrawWholeTable();
+    SaveOrRestoreWindowRect(1);
+    g.WindowRecord.LastWindowState = state;
+  } else if (StatusAutoPlayRunning()) {
+    // The window keeps its size while the AutoPlayer runs.
+    if (state == last)
+      SaveOrRestoreWindowRect(2);
+    else if (last == 2)
+      showMaximized();
+    else
+      showNormal();
+  }
+  g.ResizeGuard = false;
+}
+
+void TableWindow::ApplyAreaGeometry() {
+  const TableGeometry& g = geometry_;
+  auto place = [](PictureArea* a, const AreaRect& r) { a->SetAreaGeometry(r.Left, r.Top, r.Width, r.Height); };
+  place(Table, g.Table);
+  place(DeckBox, g.DeckBox);
+  place(DiscardArea, g.DiscardArea);
+  place(PlayerArea, g.PlayerArea);
+  place(OpponentArea, g.OpponentArea);
+  place(picStatusBar, g.StatusBar);
+  place(picScoresheet, g.Scoresheet);
+  place(picRules, g.Rules);
+  place(picBanner[0], g.Banner[0]);
+  place(picBanner[1], g.Banner[1]);
+  Form->SetAreaGeometry(0, 0, Form->width(), Form->height());
+}
+
+void TableWindow::HideAreas(bool clearWindow) {
+  if (clearWindow) {
+    RepaintMainBackground();
+    picStatusBar->Cls();
+    picStatusBar->hide();
+  }
+  picScoresheet->Cls();
+  picScoresheet->hide();
+  picRules->hide();
+  for (auto* b : picBanner) b->hide();
+  for (PictureArea* a : {OpponentArea, PlayerArea, DiscardArea, DeckBox, Table}) {
+    a->Cls();
+    a->hide();
+  }
+}
+
+void TableWindow::ShowTableForCut() {
+  Table->show();
+  picScoresheet->show();
+  picRules->show();
+}
+
+// ---- card sizes ----
+
+bool TableWindow::ChangeCardSize(int width) {
+  const std::string file = CardSheetFileFor(width);
+  const std::string path = platform::ConvertPath(platform::ProgramFolder(), file);
+  if (!file.empty() && platform::FileExists(path) && LoadCardImages(width, path)) {
+    SetCardSizeFlagsAndAllow(geometry_, CardSizeCodeFor(width));
+    HideAreas(false);
+    return true;
+  }
+  RingBell();
+  ShowMessageDialog("Cannot find file: " + path, 3, "OK", "", "", "", 1, title_ + " " + "Cannot Change Card Size");
+  return false;
+}
+
+void TableWindow::ChangeCardSizeIfNew(int width) {
+  if (width != geometry_.CardWidth || !geometry_.CardImagesLoadedOnce) ChangeCardSize(width);
+}
+
+void TableWindow::CopyCardSheet(const QImage& picture) {
+  const int w = geometry_.CardWidth, h = geometry_.CardHeight;
+  CardImages = MakeBackingImage(SheetColumns * w + 2, SheetRows * h + 2, qRgb(255, 255, 255));
+  BitBlt(CardImages, 0, 0, CardImages.width(), CardImages.height(), picture, 0, 0, RasterOp::Copy);
+}
+
+void TableWindow::CopyStandardBackToCustomCell() {
+  const int w = geometry_.CardWidth, h = geometry_.CardHeight;
+  const int standardBack = std::clamp(geometry_.PrefCardPicture, 1, 6);
+  BitBlt(CardImages, CustomBackColumn * w, SpecialRow * h, w, h, CardImages, (standardBack + 1) * w, SpecialRow * h,
+         RasterOp::Copy);
+}
+
+void TableWindow::RescaleStatusFontForCards(int newClass, int oldClass) {
+  const double factor = FontRescaleFactor(newClass, oldClass);
+  SetCardMetrics(geometry_, geometry_.CardWidth);
+  InitStaggerOffsets(geometry_);
+  const bool hadFont = !geometry_.StatusFontName.empty();
+  if (!RescaleStatusFont(geometry_, factor, IsFontUsable("Small Fonts")) && hadFont) {
+    QApplication::beep();
+    ShowMessageDialog(
+        "To correctly adjust font sizes for good appearance at your resolution setting,\n" + title_ +
+            " needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
+            "Because either or both of these have been removed from your system,\n"
+            "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
+            "Please rectify the installation of these fonts for proper display of text.",
+        1, "OK", "", "", "", 1, title_ + " Error - Cannot adjust font");
+  }
+}
+
+void TableWindow::ApplyStatusFont() {
+  const QFont font = MakeFont(geometry_.StatusFontName, geometry_.StatusFontSize);
+  for (QWidget* w : {static_cast<QWidget*>(Form), static_cast<QWidget*>(picStatusBar),
+                     static_cast<QWidget*>(picScoresheet), static_cast<QWidget*>(picRules)})
+    w->setFont(font);
+}
 
 // Loads the cards a window size needs before sizing it; false when they cannot be had.
 bool TableWindow::LoadCardsForWindow(int size) {
@@ -191,6 +394,56 @@ void TableWindow::TilePictureInto(PictureArea* target, int x, int y, int width, 
     ty += rowHeight;
     sy = 0;
   }
+}
+
+// ---- backgrounds ----
+
+void TableWindow::RepaintMainBackground() {
+  Form->SetBackColor(TableColour());
+  if (geometry_.PrefTableEffect && !picBackground.isNull())
+    TilePictureInto(Form, 0, 0, Form->width(), Form->height(), picBackground);
+  else
+    Form->Cls();
+  Form->Refresh();
+}
+
+void TableWindow::ClearMatArea(PictureArea* area, bool refresh) {
+  area->SetBackColor(MatColour());
+  if (geometry_.PrefMatEffect && !picTablecloth.isNull())
+    TilePictureInto(area, 0, 0, area->width(), area->height(), picTablecloth);
+  else
+    area->Cls();
+  if (refresh) area->Refresh();
+}
+
+bool TableWindow::LoadTableEffect() {
+  const std::string file = ResolvePicturePath(geometry_.PrefTableEffectFile);
+  const auto picture = LoadPicture(file);
+  if (!picture) {
+    RingBell();
+    ShowMessageDialog("Can no longer find file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "", 1,
+                      "Missing Main Effect File");
+    geometry_.PrefTableEffect = false;
+    return false;
+  }
+  picBackground = *picture;
+  geometry_.TableEffectLoaded = true;
+  return true;
+}
+
+bool TableWindow::LoadMatEffect() {
+  if (geometry_.MatEffectLoaded && !picTablecloth.isNull()) return true;
+  const std::string file = ResolvePicturePath(geometry_.PrefMatEffectFile);
+  const auto picture = LoadPicture(file);
+  if (!picture) {
+    geometry_.PrefMatEffect = false;
+    ShowMessageDialog("Can no longer find  file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "", 1,
+                      "Missing Table Effect File");
+    return false;
+  }
+  picTablecloth = *picture;
+  geometry_.MatEffectLoaded = true;
+  return true;
 }
 
 // ---- the copy of a card ----

@@ -3,9 +3,10 @@
 // controls, the copy of a card from the sheet, area fills and bevels, and the effects every
 // engine asks alike that need nothing of a game (pauses that end on the AutoPlayer's stop,
 // letting events run, the bell and the platform beep, the plain box, the pointer moved to a
-// point of the client area). It reads the shared geometry record of the program's state. Each program's table derives from it and from
-// its engine's TableOps, which shares framework::TableOps with this class, so what is
-// implemented here is implemented once.
+// point of the client area), the sizing and card-sheet steps both tables take alike, and the
+// response to the user's resize. It reads the shared geometry record of the program's state.
+// Each program's table derives from it and from its engine's TableOps, which shares
+// framework::TableOps with this class, so what is implemented here is implemented once.
 #pragma once
 
 #include <QDialog>
@@ -39,7 +40,12 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   explicit TableWindow(TableGeometry& geometry, QWidget* parent = nullptr);
   ~TableWindow() override;
 
-  // ---- the controls both tables have (the program creates them) ----
+  // ---- the controls both tables have ----
+  // Titles the window and creates its client area and the picture areas both tables have, in
+  // their stacking order (the mat lowest, the floating card and the tip over the rest), with
+  // their colours: the status bar's and the score sheet's and rules panel's the program's own.
+  // Sets the status font and reads the screen's metrics.
+  void CreateSharedAreas(const std::string& title, QRgb statusBarColour, QRgb panelColour);
   PictureArea* Form = nullptr;  // the client area itself (its background)
   PictureArea* Table = nullptr;
   PictureArea* DeckBox = nullptr;
@@ -69,9 +75,49 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   void SetWindowSize800x600();
   void SetWindowSize1024x768();
   void SetWindowSize1280x1024();
-  // The program's own sizing and card-sheet change (the base window has neither).
+  // The program's own sizing (the base window has none).
   virtual void SetMainWindowSize(int /*width*/, int /*height*/) {}
-  virtual bool ChangeCardSize(int /*width*/) { return false; }
+  // The first steps of a standard sizing: the table hidden when the sizing asks for it, the
+  // window out of the maximized state, the background painted for the new outer size
+  // (paintBackground(width, height)), the window placed and sized, and its rectangle
+  // remembered, with resizes guarded meanwhile.
+  void PlaceMainWindow(int width, int height, const std::function<void(int, int)>& paintBackground);
+  // The card sheet of a width: its file loaded (LoadCardImages), the size's flags set and the
+  // table's areas hidden; a missing file rings the bell, says so in a box and keeps the cards.
+  virtual bool ChangeCardSize(int width);
+  // Changes the cards when the width differs from the cards in use or none are loaded yet.
+  void ChangeCardSizeIfNew(int width);
+  // The program's load of a sheet file for a card width (the base window loads none).
+  virtual bool LoadCardImages(int /*width*/, const std::string& /*file*/) { return false; }
+  // The sheet from its picture (a spare pixel each way), and the standard back the
+  // preferences choose copied into the custom back's cell.
+  void CopyCardSheet(const QImage& picture);
+  void CopyStandardBackToCustomCell();
+  // The status font rescaled for a change of card-size class, with its metrics and stagger
+  // offsets; a box says so when the fonts it needs are missing. ApplyStatusFont sets it on the
+  // window, the status bar and the side panels.
+  void RescaleStatusFontForCards(int newClass, int oldClass);
+  void ApplyStatusFont();
+
+  // ---- the layout the program makes ----
+  // Puts every area where the geometry record says (the shared areas here; a program adds its
+  // own).
+  virtual void ApplyAreaGeometry();
+  virtual void LayoutMainControls() {}
+  virtual void LayoutStatusBar() {}
+  virtual void AdjustAfterUserResize() {}
+  virtual void RedrawWholeTable() {}
+  // After a user's resize has laid out the controls again (before the status bar is).
+  virtual void ClearAreasAfterResize() {}
+  // The window's resize or state change (0 normal, 1 minimized, 2 maximized): a size the user
+  // chose lays the table out again and redraws it (not while the AutoPlayer runs: the window
+  // keeps its size then).
+  virtual void HandleMainResize(int state);
+  // Clears and hides the table's areas, the score sheet, the rules panel and the banners;
+  // clearWindow also repaints the window's background and clears and hides the status bar.
+  virtual void HideAreas(bool clearWindow);
+  // Makes the mat, the score sheet and the rules panel visible.
+  void ShowTableForCut() override;
 
   // ---- the custom card back ----
   // The custom back's picture, stretched to a card and framed, into its cell of the sheet (a
@@ -86,6 +132,18 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   void TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source);
   // Whether an area lies on the mat (its tiling counts from the mat's corner).
   virtual bool OnMat(const PictureArea* area) const;
+
+  // ---- backgrounds ----
+  // The window's background: the table effect tiled, or the table colour.
+  void RepaintMainBackground();
+  // An area of the mat cleared to the mat: the mat effect tiled, or the mat colour.
+  void ClearMatArea(PictureArea* area, bool refresh);
+  // Loads the table-effect picture; a missing file rings the bell, says so in a box and turns
+  // the effect off. Whether it loaded.
+  bool LoadTableEffect();
+  // Loads the mat-effect picture unless it is loaded; a missing file turns the effect off and
+  // says so in a box. Whether the picture is there.
+  bool LoadMatEffect();
 
   // ---- card drawing ----
   // Copies a card's cell (srcX, srcY) of the sheet to target at (x, y): plain, inverted, or
@@ -185,6 +243,11 @@ class TableWindow : public QMainWindow, public virtual TableOps {
                                 const std::function<void()>& beforeBox = {});
 
  protected:
+  // Our own sizing has laid the table out already; a size the user chose goes to
+  // HandleMainResize, and so does a change of the window's state.
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
   // 0 normal, 1 minimized, 2 maximized.
   int CurrentWindowState() const;
   // The outer size and state in the geometry record from the client area's size.
@@ -203,6 +266,8 @@ class TableWindow : public QMainWindow, public virtual TableOps {
 
  private:
   bool LoadCardsForWindow(int size);
+  // The program's name, as the titles of its boxes begin.
+  std::string title_;
   void SetStandardWindowSize(int size, int height);
   TableGeometry& geometry_;
 };

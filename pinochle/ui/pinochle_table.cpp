@@ -31,39 +31,7 @@ constexpr QRgb PanelGrey = 0xC0C0C0;
 
 PinochleTable::PinochleTable(pinochle::Game& game, QWidget* parent)
     : TableWindow(game, parent), Float(*this, game), game_(game) {
-  setWindowTitle(Title);
-  Form = new PictureArea("Main", this);
-  setCentralWidget(Form);
-  auto make = [this](const char* name) { return new PictureArea(name, Form); };
-  Table = make("Table");
-  DiscardArea = make("DiscardArea");
-  DeckBox = make("DeckBox");
-  PlayerArea = make("PlayerArea");
-  OpponentArea = make("OpponentArea");
-  picStatusBar = make("picStatusBar");
-  picScoresheet = make("picScoresheet");
-  picRules = make("picRules");
-  picBanner[0] = make("picBanner0");
-  picBanner[1] = make("picBanner1");
-  picFloatCard = make("picFloatCard");
-  picTip = make("picTip");
-  picFloatCard->hide();
-  picTip->hide();
-  // The moving card and the tip lie over the areas without taking their mouse.
-  picFloatCard->setAttribute(Qt::WA_TransparentForMouseEvents);
-  picTip->setAttribute(Qt::WA_TransparentForMouseEvents);
-  picTip->SetBackColor(qRgb(255, 255, 192));
-  picStatusBar->SetBackColor(PanelGrey);
-  picScoresheet->SetBackColor(PanelGrey);
-  picRules->SetBackColor(PanelGrey);
-  for (auto* b : picBanner) b->SetBackColor(TableColour());
-  Form->SetBackColor(TableColour());
-  for (PictureArea* a : {Table, DiscardArea}) a->SetBackColor(MatColour());
-  for (PictureArea* a : {DeckBox, PlayerArea, OpponentArea}) a->SetBackColor(TableColour());
-  // The mat lies under the trick area and under the stock box when it stands on the mat.
-  Table->lower();
-  Form->setFont(MakeFont(game_.StatusFontName, game_.StatusFontSize));
-  RefreshScreenMetrics();
+  CreateSharedAreas(Title, PanelGrey, PanelGrey);
   SetUpFloatCard();
 }
 
@@ -72,18 +40,7 @@ PinochleTable::~PinochleTable() = default;
 // ---- window and card sizes ----
 
 void PinochleTable::SetMainWindowSize(int width, int height) {
-  if (game_.HideTableWhileSizing) Table->hide();
-  const framework::WindowPlacement p = framework::ComputeMainWindowSize(game_, width, height);
-  const bool guard = game_.ResizeGuard;
-  game_.ResizeGuard = true;
-  if (isMaximized()) showNormal();
-  ApplyTableEffect(Mode4, p.Width, p.Height);
-  const ScreenMetrics m = CurrentScreenMetrics(this);
-  move(m.AvailableLeft + p.Left, m.AvailableTop + p.Top);
-  ResizeToOuter(p.Width, p.Height);
-  SaveOrRestoreWindowRect(1);
-  game_.ResizeGuard = guard;
-
+  PlaceMainWindow(width, height, [this](int w, int h) { ApplyTableEffect(Mode4, w, h); });
   framework::InitStaggerOffsets(game_);
   ShowScoresheetAndBars(false);
   ClearScoresheetPanel();
@@ -94,32 +51,14 @@ void PinochleTable::SetMainWindowSize(int width, int height) {
   game_.HideTableWhileSizing = false;
 }
 
-bool PinochleTable::ChangeCardSize(int width) {
-  const std::string file = framework::CardSheetFileFor(width);
-  const std::string path = platform::ConvertPath(platform::ProgramFolder(), file);
-  if (!file.empty() && platform::FileExists(path) && LoadCardImages(width, path)) {
-    framework::SetCardSizeFlagsAndAllow(game_, framework::CardSizeCodeFor(width));
-    HideTableAreas(Mode4);
-    return true;
-  }
-  RingBell();
-  ShowMessageDialog("Cannot find file: " + path, 3, "OK", "", "", "", 1,
-                    std::string(Title) + " " + "Cannot Change Card Size");
-  return false;
-}
-
 bool PinochleTable::LoadCardImages(int width, const std::string& file) {
   // A sheet that cannot be read counts as missing: the caller reports it and keeps the old one.
   const auto picture = LoadPicture(file);
   if (!picture) return false;
   ClearScoresheetPanel();
   framework::SetCardMetrics(game_, width);
-  const int w = game_.CardWidth, h = game_.CardHeight;
-  CardImages = MakeBackingImage(framework::SheetColumns * w + 2, framework::SheetRows * h + 2, qRgb(255, 255, 255));
-  BitBlt(CardImages, 0, 0, CardImages.width(), CardImages.height(), *picture, 0, 0, RasterOp::Copy);
-  const int standardBack = std::clamp(game_.PrefCardPicture, 1, 6);
-  BitBlt(CardImages, framework::CustomBackColumn * w, framework::SpecialRow * h, w, h, CardImages,
-         (standardBack + 1) * w, framework::SpecialRow * h, RasterOp::Copy);
+  CopyCardSheet(*picture);
+  CopyStandardBackToCustomCell();
   game_.DefaultGapSlots = pinochle::DefaultHandGapSlots;
   game_.DefaultCardStep = static_cast<int>(platform::CInt(game_.CardWidth / 4.0));
   game_.HandGapSlots = game_.OpponentGapSlots = pinochle::DefaultHandGapSlots;
@@ -136,10 +75,7 @@ bool PinochleTable::LoadCardImages(int width, const std::string& file) {
   return true;
 }
 
-void PinochleTable::AutoSelectCardSize() {
-  const int width = pinochle::AutoSelectCardSize(game_);
-  if (width != game_.CardWidth || !game_.CardImagesLoadedOnce) ChangeCardSize(width);
-}
+void PinochleTable::AutoSelectCardSize() { ChangeCardSizeIfNew(pinochle::AutoSelectCardSize(game_)); }
 
 void PinochleTable::FillCardImagesBackground(long colour) {
   if (CardImages.isNull()) return;
@@ -151,29 +87,13 @@ void PinochleTable::RescaleFontsForCardSize(int newClass, int oldClass) {
   picStatusBar->Cls();
   RepaintMainBackground();
   ShowScoresheetAndBars(false);
-  const double factor = framework::FontRescaleFactor(newClass, oldClass);
-  framework::SetCardMetrics(game_, game_.CardWidth);
-  framework::InitStaggerOffsets(game_);
-  const bool hadFont = !game_.StatusFontName.empty();
-  if (!framework::RescaleStatusFont(game_, factor, IsFontUsable("Small Fonts")) && hadFont) {
-    QApplication::beep();
-    ShowMessageDialog(
-        "To correctly adjust font sizes for good appearance at your resolution setting,\n"
-        "Pinochle needs to use the \"Small Fonts\" and \"MS Sans Serif\" fonts.\n\n"
-        "Because either or both of these have been removed from your system,\n"
-        "or because non-TrueType fonts have been disabled, this is not possible.\n\n"
-        "Please rectify the installation of these fonts for proper display of text.",
-        1, "OK", "", "", "", 1, "Pinochle Error - Cannot adjust font");
-  }
+  RescaleStatusFontForCards(newClass, oldClass);
   // The raised stock box and the trick area take the new card size.
   const framework::AreaRect raised = pinochle::StockBoxRaised(game_);
   game_.DeckBox.Width = raised.Width;
   game_.DeckBox.Height = raised.Height;
   game_.DiscardArea = pinochle::TrickAreaRect(game_);
-  const QFont font = MakeFont(game_.StatusFontName, game_.StatusFontSize);
-  for (QWidget* w : {static_cast<QWidget*>(Form), static_cast<QWidget*>(picStatusBar),
-                     static_cast<QWidget*>(picScoresheet), static_cast<QWidget*>(picRules)})
-    w->setFont(font);
+  ApplyStatusFont();
   LayoutMainControls();
 }
 
@@ -182,23 +102,6 @@ long PinochleTable::TintColour(int rop) const {
 }
 
 // ---- controls ----
-
-void PinochleTable::ApplyAreaGeometry() {
-  auto place = [](PictureArea* a, const framework::AreaRect& r) {
-    a->SetAreaGeometry(r.Left, r.Top, r.Width, r.Height);
-  };
-  place(Table, game_.Table);
-  place(DeckBox, game_.DeckBox);
-  place(DiscardArea, game_.DiscardArea);
-  place(PlayerArea, game_.PlayerArea);
-  place(OpponentArea, game_.OpponentArea);
-  place(picStatusBar, game_.StatusBar);
-  place(picScoresheet, game_.Scoresheet);
-  place(picRules, game_.Rules);
-  place(picBanner[0], game_.Banner[0]);
-  place(picBanner[1], game_.Banner[1]);
-  Form->SetAreaGeometry(0, 0, Form->width(), Form->height());
-}
 
 void PinochleTable::LayoutMainControls() {
   pinochle::LayoutMainControls(game_);
@@ -220,21 +123,11 @@ void PinochleTable::LayoutOpponentArea() {
   ApplyAreaGeometry();
 }
 
-void PinochleTable::HideTableAreas(int mode) {
-  if (mode == Mode1) {
-    RepaintMainBackground();
-    picStatusBar->Cls();
-    picStatusBar->hide();
-  }
-  picScoresheet->Cls();
-  picScoresheet->hide();
-  picRules->hide();
-  for (auto* b : picBanner) b->hide();
+void PinochleTable::HideTableAreas(int mode) { HideAreas(mode == Mode1); }
+
+void PinochleTable::HideAreas(bool clearWindow) {
   ClearDeckBox();
-  for (PictureArea* a : {OpponentArea, PlayerArea, DiscardArea, DeckBox, Table}) {
-    a->Cls();
-    a->hide();
-  }
+  TableWindow::HideAreas(clearWindow);
 }
 
 void PinochleTable::RedrawWholeTable() {
@@ -285,59 +178,6 @@ void PinochleTable::AdjustAfterUserResize() {
   }
 }
 
-void PinochleTable::HandleMainResize(int state) {
-  if (game_.ResizeGuard) return;
-  game_.ResizeGuard = true;
-  UpdateOuterSizeFromClient();
-  const int last = game_.WindowRecord.LastWindowState;
-  if (state == 2) HideTableAreas(Mode1);
-  if (state != last && (state == 1 || last == 1)) {
-    game_.WindowRecord.LastWindowState = state;
-  } else if (!game_.AutoPlayRunning && (state == 0 || state == 2)) {
-    HideTableAreas(Mode1);
-    const bool layout = game_.LayoutInProgress;
-    game_.LayoutInProgress = true;
-    AdjustAfterUserResize();
-    LayoutMainControls();
-    picStatusBar->Cls();
-    LayoutStatusBar();
-    game_.LayoutInProgress = layout;
-    RedrawWholeTable();
-    SaveOrRestoreWindowRect(1);
-    game_.WindowRecord.LastWindowState = state;
-  } else if (game_.AutoPlayRunning) {
-    // The window keeps its size while the AutoPlayer runs.
-    if (state == last)
-      SaveOrRestoreWindowRect(2);
-    else if (last == 2)
-      showMaximized();
-    else
-      showNormal();
-  }
-  game_.ResizeGuard = false;
-}
-
-void PinochleTable::resizeEvent(QResizeEvent* event) {
-  QMainWindow::resizeEvent(event);
-  const QSize client = Form->size();
-  if (client == requestedClient_ || game_.LayoutInProgress) {
-    // Our own sizing: the layout has already been made for it.
-    UpdateOuterSizeFromClient();
-    ApplyAreaGeometry();
-    return;
-  }
-  requestedClient_ = client;
-  HandleMainResize(CurrentWindowState());
-}
-
-void PinochleTable::changeEvent(QEvent* event) {
-  QMainWindow::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && !game_.LayoutInProgress) {
-    const int state = CurrentWindowState();
-    if (state != game_.WindowRecord.LastWindowState) HandleMainResize(state);
-  }
-}
-
 // ---- backgrounds ----
 
 void PinochleTable::ApplyTableEffect(int mode, int width, int height) {
@@ -347,17 +187,7 @@ void PinochleTable::ApplyTableEffect(int mode, int width, int height) {
     picBackground = QImage();
     game_.TableEffectLoaded = false;
   } else if (!game_.TableEffectLoaded || picBackground.isNull()) {
-    const std::string file = ResolvePicturePath(game_.PrefTableEffectFile);
-    const auto picture = LoadPicture(file);
-    if (!picture) {
-      RingBell();
-      ShowMessageDialog("Can no longer find file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "", 1,
-                        "Missing Main Effect File");
-      game_.PrefTableEffect = false;
-    } else {
-      picBackground = *picture;
-      game_.TableEffectLoaded = true;
-    }
+    LoadTableEffect();
   }
   RepaintMainBackground();
   ClearDeckBox();
@@ -373,18 +203,9 @@ void PinochleTable::ApplyTableEffect(int mode, int width, int height) {
 
 void PinochleTable::ApplyMatEffect(int mode) {
   if (game_.PrefMatEffect) {
-    if (!game_.MatEffectLoaded || picTablecloth.isNull()) {
-      const std::string file = ResolvePicturePath(game_.PrefMatEffectFile);
-      const auto picture = LoadPicture(file);
-      if (!picture) {
-        game_.PrefMatEffect = false;
-        ShowMessageDialog("Can no longer find  file: " + file + "\n\nAdjust Screen Preferences.", 1, "OK", "", "", "",
-                          1, "Missing Table Effect File");
-        ApplyMatEffect(mode);
-        return;
-      }
-      picTablecloth = *picture;
-      game_.MatEffectLoaded = true;
+    if (!LoadMatEffect()) {
+      ApplyMatEffect(mode);
+      return;
     }
     ClearDiscardArea(false);
     TilePictureInto(Table, 0, 0, Table->width(), Table->height(), picTablecloth);
@@ -398,15 +219,6 @@ void PinochleTable::ApplyMatEffect(int mode) {
   }
   Table->Refresh();
   if (mode == Mode1) RedrawTrickArea(4);
-}
-
-void PinochleTable::RepaintMainBackground() {
-  Form->SetBackColor(TableColour());
-  if (game_.PrefTableEffect && !picBackground.isNull())
-    TilePictureInto(Form, 0, 0, Form->width(), Form->height(), picBackground);
-  else
-    Form->Cls();
-  Form->Refresh();
 }
 
 bool PinochleTable::OnMat(const PictureArea* area) const {
@@ -458,14 +270,7 @@ void PinochleTable::CentreDeckBoxOnTable(bool glide) {
   ClearDeckBox();
 }
 
-void PinochleTable::ClearDiscardArea(bool repaint) {
-  DiscardArea->SetBackColor(MatColour());
-  if (game_.PrefMatEffect && !picTablecloth.isNull())
-    TilePictureInto(DiscardArea, 0, 0, DiscardArea->width(), DiscardArea->height(), picTablecloth);
-  else
-    DiscardArea->Cls();
-  if (repaint) DiscardArea->Refresh();
-}
+void PinochleTable::ClearDiscardArea(bool repaint) { ClearMatArea(DiscardArea, repaint); }
 
 void PinochleTable::ResetTrickArea() {
   game_.StockNext = 0;
@@ -494,12 +299,6 @@ void PinochleTable::ClearOpponentArea() {
 void PinochleTable::SetPlayerAreaVisible(bool visible) { PlayerArea->setVisible(visible); }
 
 void PinochleTable::EnablePlayerArea(bool on) { PlayerArea->setEnabled(on); }
-
-void PinochleTable::ShowTableForCut() {
-  Table->show();
-  picScoresheet->show();
-  picRules->show();
-}
 
 void PinochleTable::Beep() { TableWindow::Beep(); }
 

@@ -75,30 +75,25 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
 
   // Window and card sizes (the standard sizes are the base window's).
   void SetMainWindowSize(int width, int height) override;
-  bool ChangeCardSize(int width) override;
-  bool LoadCardImages(int width, const std::string& file);
+  bool LoadCardImages(int width, const std::string& file) override;
   // The card size the window's height chooses, loaded when it differs.
   void AutoSelectCardSize();
   // The status font and the font-sized areas for a new card-size class.
   void RescaleFontsForCardSize(int newClass, int oldClass);
   // After the user sized the window: the minimum size, the allowed cards, the custom size.
-  void AdjustAfterUserResize();
-  // The window's resize or state change (0 normal, 1 minimized, 2 maximized).
-  void HandleMainResize(int state);
+  void AdjustAfterUserResize() override;
   // Fills the sheet's tint cell (the meld colour's copy of a card is ANDed onto it).
   void FillCardImagesBackground(long colour);
-  // Puts every area where the game state's geometry says.
-  void ApplyAreaGeometry();
-  void LayoutMainControls();
+  void LayoutMainControls() override;
   void LayoutSidePanels();
   void LayoutOpponentArea();
   // Mode 1 also clears the window and hides the status bar; every mode hides the table's areas.
   void HideTableAreas(int mode);
-  void RedrawWholeTable();
+  void HideAreas(bool clearWindow) override;
+  void RedrawWholeTable() override;
   // Backgrounds: mode 1 redraws what lies on them (the hands, the trick area's normal view).
   void ApplyTableEffect(int mode, int width, int height);
   void ApplyMatEffect(int mode);
-  void RepaintMainBackground();
   // Fills a rectangle of an area with its own background (the stock box's depends on where it
   // stands).
   void FillBackground(PictureArea* area, int x, int y, int width, int height);
@@ -116,7 +111,6 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void ClearOpponentArea() override;
   void SetPlayerAreaVisible(bool visible) override;
   void EnablePlayerArea(bool on) override;
-  void ShowTableForCut() override;
   void Beep() override;
   void ShowPlainMessage(const std::string& text) override;
   void SetMousePointer(int kind) override;
@@ -186,7 +180,7 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void ReplaceFloatCardOverHand() override;
 
   // ---- status bar (status_bar.cpp) ----
-  void LayoutStatusBar();
+  void LayoutStatusBar() override;
   void SetStatusMessage(const std::string& text) override;
   void DrawStatusField(int id) override;
   void BlankStatusCounters() override;
@@ -362,10 +356,6 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void RecordCompletedGame(int gameNumber, int playerTotal, int opponentTotal) override;
   void EmptyTemporaryGamesFile() override;
   void DeleteTemporaryGamesFile() override;
-
- protected:
-  void resizeEvent(QResizeEvent* event) override;
-  void changeEvent(QEvent* event) override;
 
  private:
   void SetUpFloatCard();
