@@ -16,7 +16,7 @@
 #include "gin/scoreboard.h"
 #include "platform/runtime/paths.h"
 #include "table/about.h"
-#include "table/help_window.h"
+#include "framework/ui/help_window.h"
 #include "table/main_window.h"
 #include "table/preferences_dialog.h"
 #include "table/media.h"
@@ -223,15 +223,15 @@ void Main::CmdShowDistribution() {
 // ---- Help ----
 
 void Main::CmdHelpContents() {
-  ShowHelp(this, HelpFile, HelpContents);
+  framework::ShowHelp(this, HelpFile, HelpContents);
 }
 
 void Main::CmdHelpSearch() {
-  ShowHelp(this, HelpFile, HelpSearch);
+  framework::ShowHelp(this, HelpFile, HelpSearch);
 }
 
 void Main::CmdHelpOnHelp() {
-  ShowHelp(this, HelpFile, HelpOnHelp);
+  framework::ShowHelp(this, HelpFile, HelpOnHelp);
 }
 
 int Main::OpenDocument(const std::string& path) {

@@ -1054,24 +1054,7 @@ void CancelClicked(GinTable& w, PreferenceModel& m) {
   if (m.onHide) m.onHide();
 }
 
-// ---- the file dialog and the document opener ----
-
-std::string QtFileFilter(const std::string& filter) {
-  const std::size_t bar = filter.find('|');
-  return Trim(bar == std::string::npos ? filter : filter.substr(0, bar));
-}
-
-std::string BrowseForFile(const std::string& kind, const std::string& filter, const std::string& current) {
-  // The dialog starts on the current file when it exists, else in its folder when that exists.
-  QString start;
-  if (FileExists(current)) start = QString::fromStdString(current);
-  else if (!current.empty() && std::filesystem::is_directory(FolderOf(current))) start = QString::fromStdString(FolderOf(current));
-  const QString chosen =
-      QFileDialog::getOpenFileName(nullptr, QString::fromStdString(kind + " File Selection"), start,
-                                   QString::fromStdString(QtFileFilter(filter)), nullptr, QFileDialog::ReadOnly);
-  // Cancel keeps what there was.
-  return chosen.isEmpty() ? current : chosen.toStdString();
-}
+// ---- the document opener ----
 
 int OpenDocument(const std::string& path) {
   if (!FileExists(path)) return 2;

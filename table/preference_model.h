@@ -162,11 +162,9 @@ void ResetPointCounters(PreferenceModel& m);
 void BrowseTableEffectFile(GinTable& w, PreferenceModel& m);
 void BrowseMatEffectFile(GinTable& w, PreferenceModel& m);
 
-// The file dialog of the Preferences dialog: starts on the current file (or in its folder),
-// returns the file chosen, or on Cancel the name it started with.
-std::string BrowseForFile(const std::string& kind, const std::string& filter, const std::string& current);
-// The filter as the file dialog takes it ("Sounds (*.wav) | *.wav" -> "Sounds (*.wav)").
-std::string QtFileFilter(const std::string& filter);
+// The file dialog of the Browse buttons (framework/ui/config_dialog.h).
+using framework::BrowseForFile;
+using framework::QtFileFilter;
 // Opens a document with the desktop's default program; above 32 on success, 2 for a file that
 // is not there, 31 when nothing opens it.
 int OpenDocument(const std::string& path);

@@ -19,7 +19,7 @@
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/paths.h"
-#include "table/help_window.h"
+#include "framework/ui/help_window.h"
 #include "table/table_window.h"
 
 namespace table {
@@ -119,7 +119,7 @@ Config::Config(GinTable& window) : framework::ConfigDialog(&window, Profile()), 
   };
   model.onHide = [this] { hide(); };
   model.onHelp = [this](int context) {
-    ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), "\\gorvikmy.hlp"), context);
+    framework::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), "\\gorvikmy.hlp"), context);
   };
   model.chooseColour = [this](long start) {
     const QColor chosen = QColorDialog::getColor(QColor(FromStoredColour(start)), this, "Color");

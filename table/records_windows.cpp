@@ -40,17 +40,11 @@ framework::ScoreboardDescription GinScoreboard(const gin::Game& game, int kind, 
     view.RuleFilter = filters.at(0);
     view.SkillFilter = filters.at(1);
     gin::LoadScoreboardRows(game, view);
-    framework::ScoreboardPage page;
-    page.Title = view.Title;
+    framework::ScoreboardPage page = framework::ScoreboardPageOf(view);
     for (int r = 1; r <= view.Rows.Count(); ++r) {
       const gin::ScoreRowTexts t = gin::ScoreRowTextsOf(view.Rows(r), view.Kind);
       page.Rows.push_back({{t.Number, "", t.Result, t.Skill, t.Player, t.Opponent, t.Mark}, t.Date, t.Won});
     }
-    page.PlayerTotal = view.PlayerTotal;
-    page.OpponentTotal = view.OpponentTotal;
-    page.ScrollerVisible = view.ScrollerVisible;
-    page.ScrollerMax = view.ScrollerMax;
-    page.FirstRow = view.FirstRow;
     return page;
   };
   return d;
@@ -66,30 +60,13 @@ ScoreboardWindow::ScoreboardWindow(gin::Game& game, int kind, QWidget* parent)
   for (std::size_t i = 0; i < SkillOption.size(); ++i) SkillOption[i] = FilterOptions.at(1).at(i);
 }
 
-std::array<std::string, framework::FameRecordCount> FameTextsOf(const gin::HallOfFameView& view) {
-  std::array<std::string, framework::FameRecordCount> texts;
-  for (int i = 0; i < framework::FameRecordCount; ++i) texts[static_cast<std::size_t>(i)] = view.Label(i) + view.ValueText(i);
-  return texts;
-}
-
 HallOfFameWindow::HallOfFameWindow(gin::Game& game, QWidget* parent)
-    : framework::HallOfFameWindow(game, gin::FameHeadings, parent),
-      view_(gin::BuildHallOfFame(gin::ScoreboardFolder(game), gin::ScoreboardTitle)) {
-  RecordTexts = FameTextsOf(view_);
-}
-
-std::vector<framework::LeagueTableRow> LeagueTableRowsOf(const gin::LeagueTableView& view) {
-  std::vector<framework::LeagueTableRow> rows;
-  for (const gin::LeagueRow& r : view.Rows) rows.push_back({r.Rank, r.Name, r.Won, r.Lost, r.For, r.Against, r.Average});
-  return rows;
-}
+    : HallOfFameOf(game, gin::FameHeadings, gin::BuildHallOfFame(gin::ScoreboardFolder(game), gin::ScoreboardTitle),
+                   parent) {}
 
 LeagueTableWindow::LeagueTableWindow(gin::Game& game, QWidget* parent)
-    : LeagueTableWindow(game, gin::BuildLeagueTable(gin::ScoreboardFolder(game), gin::ScoreboardTitle, game.PlayerName),
-                        parent) {}
-
-LeagueTableWindow::LeagueTableWindow(gin::Game& game, gin::LeagueTableView view, QWidget* parent)
-    : framework::LeagueTableWindow(game, LeagueTableRowsOf(view), parent), view_(std::move(view)) {}
+    : LeagueTableOf(game, gin::BuildLeagueTable(gin::ScoreboardFolder(game), gin::ScoreboardTitle, game.PlayerName),
+                    parent) {}
 
 // ---- opening them from the table ----
 

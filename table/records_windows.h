@@ -40,28 +40,14 @@ class ScoreboardWindow : public framework::ScoreboardWindow {
   gin::ScoreboardView view_;
 };
 
-class HallOfFameWindow : public framework::HallOfFameWindow {
+class HallOfFameWindow : public framework::HallOfFameOf<gin::HallOfFameView> {
  public:
   HallOfFameWindow(gin::Game& game, QWidget* parent = nullptr);
-  const gin::HallOfFameView& View() const { return view_; }
-
- private:
-  gin::HallOfFameView view_;
 };
 
-class LeagueTableWindow : public framework::LeagueTableWindow {
+class LeagueTableWindow : public framework::LeagueTableOf<gin::LeagueTableView> {
  public:
   LeagueTableWindow(gin::Game& game, QWidget* parent = nullptr);
-  const gin::LeagueTableView& View() const { return view_; }
-
- private:
-  LeagueTableWindow(gin::Game& game, gin::LeagueTableView view, QWidget* parent);
-  gin::LeagueTableView view_;
 };
-
-// The rummy-family League Table rows of the records model.
-std::vector<framework::LeagueTableRow> LeagueTableRowsOf(const gin::LeagueTableView& view);
-// The eight Hall of Fame value texts of the records model.
-std::array<std::string, framework::FameRecordCount> FameTextsOf(const gin::HallOfFameView& view);
 
 }  // namespace table

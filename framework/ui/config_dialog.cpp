@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -12,10 +13,36 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <filesystem>
 
+#include "framework/file_helpers.h"
 #include "platform/forms/raster.h"
 
 namespace framework {
+
+std::string QtFileFilter(const std::string& filter) {
+  const std::size_t bar = filter.find('|');
+  std::string text = bar == std::string::npos ? filter : filter.substr(0, bar);
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string BrowseForFile(const std::string& kind, const std::string& filter, const std::string& current) {
+  // The dialog starts on the current file when it exists, else in its folder when that exists.
+  std::error_code error;
+  const auto status = std::filesystem::status(current, error);
+  QString start;
+  if (!current.empty() && !error && std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+    start = QString::fromStdString(current);
+  else if (!current.empty() && std::filesystem::is_directory(FolderOf(current), error))
+    start = QString::fromStdString(FolderOf(current));
+  const QString chosen =
+      QFileDialog::getOpenFileName(nullptr, QString::fromStdString(kind + " File Selection"), start,
+                                   QString::fromStdString(QtFileFilter(filter)), nullptr, QFileDialog::ReadOnly);
+  // Cancel keeps what there was.
+  return chosen.isEmpty() ? current : chosen.toStdString();
+}
 
 namespace {
 

@@ -167,6 +167,12 @@ struct PreferenceControls {
   std::function<std::string(const std::string&, const std::string&, const std::string&)> browse;
 };
 
+// The file dialog of the Browse buttons (shown by config_dialog.cpp): starts on the current
+// file (or in its folder), returns the file chosen, or on Cancel the name it started with.
+std::string BrowseForFile(const std::string& kind, const std::string& filter, const std::string& current);
+// The filter as the file dialog takes it ("Sounds (*.wav) | *.wav" -> "Sounds (*.wav)").
+std::string QtFileFilter(const std::string& filter);
+
 int BoolToCheckValue(bool flag);
 bool CheckValueToBool(int value);
 bool Checked(const PreferenceControls& m, int box);

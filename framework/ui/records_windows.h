@@ -10,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/geometry.h"
@@ -93,6 +94,20 @@ struct ScoreboardPage {
   int ScrollerMax = 1;
   int FirstRow = 1;  // the row drawn at the top
 };
+
+// A page with the title, totals and scroller of a program's scoreboard model (its rows are
+// the program's to add).
+template <typename View>
+ScoreboardPage ScoreboardPageOf(const View& view) {
+  ScoreboardPage page;
+  page.Title = view.Title;
+  page.PlayerTotal = view.PlayerTotal;
+  page.OpponentTotal = view.OpponentTotal;
+  page.ScrollerVisible = view.ScrollerVisible;
+  page.ScrollerMax = view.ScrollerMax;
+  page.FirstRow = view.FirstRow;
+  return page;
+}
 
 struct ScoreboardDescription {
   std::string Caption;
@@ -180,6 +195,50 @@ class LeagueTableWindow : public OneButtonDialog {
   PictureArea* ScoreBox;
   QPushButton* Done;
   std::function<void()> onDone;
+};
+
+// ---- the windows over a program's records models ----
+// The models of gin/records.h or any of their shape: a Hall of Fame with Label(i) and
+// ValueText(i) for each record, a League Table with Rows of rank, name, won, lost, points for
+// and against and average.
+template <typename FameView>
+std::array<std::string, FameRecordCount> FameTextsOf(const FameView& view) {
+  std::array<std::string, FameRecordCount> texts;
+  for (int i = 0; i < FameRecordCount; ++i) texts[static_cast<std::size_t>(i)] = view.Label(i) + view.ValueText(i);
+  return texts;
+}
+
+template <typename LeagueView>
+std::vector<LeagueTableRow> LeagueTableRowsOf(const LeagueView& view) {
+  std::vector<LeagueTableRow> rows;
+  for (const auto& r : view.Rows) rows.push_back({r.Rank, r.Name, r.Won, r.Lost, r.For, r.Against, r.Average});
+  return rows;
+}
+
+// The Hall of Fame and the League Table of a model the window keeps.
+template <typename FameView>
+class HallOfFameOf : public HallOfFameWindow {
+ public:
+  HallOfFameOf(const TableGeometry& geometry, const std::array<const char*, FameRecordCount>& headings, FameView view,
+               QWidget* parent)
+      : HallOfFameWindow(geometry, headings, parent), view_(std::move(view)) {
+    RecordTexts = FameTextsOf(view_);
+  }
+  const FameView& View() const { return view_; }
+
+ private:
+  FameView view_;
+};
+
+template <typename LeagueView>
+class LeagueTableOf : public LeagueTableWindow {
+ public:
+  LeagueTableOf(const TableGeometry& geometry, LeagueView view, QWidget* parent)
+      : LeagueTableWindow(geometry, LeagueTableRowsOf(view), parent), view_(std::move(view)) {}
+  const LeagueView& View() const { return view_; }
+
+ private:
+  LeagueView view_;
 };
 
 // ---- opening them over the table ----

@@ -15,8 +15,7 @@
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/raster.h"
 #include "platform/runtime/paths.h"
-#include "table/help_window.h"
-#include "table/preference_model.h"
+#include "framework/ui/help_window.h"
 
 namespace pinochle_ui {
 
@@ -59,13 +58,13 @@ Config::Config(QWidget* parent, PreferenceWindow& window) : framework::ConfigDia
   };
   model.onHide = [this] { hide(); };
   model.onHelp = [this](int context) {
-    table::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), PinochleProfile.HelpFile), context);
+    framework::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), PinochleProfile.HelpFile), context);
   };
   model.chooseColour = [this](long start) {
     const QColor chosen = QColorDialog::getColor(QColor(FromStoredColour(start)), this, "Color");
     return chosen.isValid() ? platform::forms::ToStoredColour(chosen.rgb()) : start;
   };
-  model.browse = table::BrowseForFile;
+  model.browse = framework::BrowseForFile;
 }
 
 void Config::Build() {

@@ -4,12 +4,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <utility>
 
 #include "pinochle/engine/player_moves.h"
 #include "framework/ui/table_window.h"
 #include "pinochle/ui/pinochle_table.h"
-#include "table/records_windows.h"
 
 namespace pinochle_ui {
 
@@ -42,17 +40,11 @@ framework::ScoreboardDescription PinochleScoreboard(const pinochle::Game& game, 
     view.Kind = kind;
     view.SkillFilter = filters.empty() ? -1 : filters.front();
     pinochle::LoadScoreboardRows(game, files, view);
-    framework::ScoreboardPage page;
-    page.Title = view.Title;
+    framework::ScoreboardPage page = framework::ScoreboardPageOf(view);
     for (const pinochle::ScoreRow& row : view.Rows) {
       const pinochle::ScoreRowTexts t = pinochle::ScoreRowTextsOf(row);
       page.Rows.push_back({{t.Number, "", t.Result, t.Skill, t.Player, t.Opponent}, t.Date, t.Won});
     }
-    page.PlayerTotal = view.PlayerTotal;
-    page.OpponentTotal = view.OpponentTotal;
-    page.ScrollerVisible = view.ScrollerVisible;
-    page.ScrollerMax = view.ScrollerMax;
-    page.FirstRow = view.FirstRow;
     return page;
   };
   return d;
@@ -76,15 +68,10 @@ ScoreboardWindow::ScoreboardWindow(pinochle::Game& game, const pinochle::PlayerF
 }
 
 HallOfFameWindow::HallOfFameWindow(pinochle::Game& game, const pinochle::PlayerFiles& files, QWidget* parent)
-    : framework::HallOfFameWindow(game, gin::FameHeadings, parent), view_(pinochle::BuildHallOfFame(files)) {
-  RecordTexts = table::FameTextsOf(view_);
-}
+    : HallOfFameOf(game, gin::FameHeadings, pinochle::BuildHallOfFame(files), parent) {}
 
 LeagueTableWindow::LeagueTableWindow(pinochle::Game& game, const pinochle::PlayerFiles& files, QWidget* parent)
-    : LeagueTableWindow(game, pinochle::BuildLeagueTable(files, game.PlayerName), parent) {}
-
-LeagueTableWindow::LeagueTableWindow(pinochle::Game& game, gin::LeagueTableView view, QWidget* parent)
-    : framework::LeagueTableWindow(game, table::LeagueTableRowsOf(view), parent), view_(std::move(view)) {}
+    : LeagueTableOf(game, pinochle::BuildLeagueTable(files, game.PlayerName), parent) {}
 
 void ShowScoreboard(const RecordsOpening& at, int kind) {
   pinochle::Game& g = at.Game;

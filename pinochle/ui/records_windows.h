@@ -37,23 +37,14 @@ class ScoreboardWindow : public framework::ScoreboardWindow {
   pinochle::ScoreboardView view_;
 };
 
-class HallOfFameWindow : public framework::HallOfFameWindow {
+class HallOfFameWindow : public framework::HallOfFameOf<gin::HallOfFameView> {
  public:
   HallOfFameWindow(pinochle::Game& game, const pinochle::PlayerFiles& files, QWidget* parent = nullptr);
-  const gin::HallOfFameView& View() const { return view_; }
-
- private:
-  gin::HallOfFameView view_;
 };
 
-class LeagueTableWindow : public framework::LeagueTableWindow {
+class LeagueTableWindow : public framework::LeagueTableOf<gin::LeagueTableView> {
  public:
   LeagueTableWindow(pinochle::Game& game, const pinochle::PlayerFiles& files, QWidget* parent = nullptr);
-  const gin::LeagueTableView& View() const { return view_; }
-
- private:
-  LeagueTableWindow(pinochle::Game& game, gin::LeagueTableView view, QWidget* parent);
-  gin::LeagueTableView view_;
 };
 
 // Opens one of them modally over the table; "OK" and "Done" return the pointer to play.

@@ -17,7 +17,7 @@
 #include "gin/player_moves.h"
 #include "gin/score_columns.h"
 #include "gin/scoreboard.h"
-#include "table/help_window.h"
+#include "framework/ui/help_window.h"
 #include "table/tests/main_test_support.h"
 
 using namespace maintest;
@@ -465,7 +465,7 @@ TEST_F(Menus, TheHelpCommandsOpenTheContentsTheSearchPageAndHelpOnHelp) {
                         Case{&table::Main::CmdHelpSearch, 261, "Search Topics"},
                         Case{&table::Main::CmdHelpOnHelp, 4, "Help on Help"}}) {
     (w.*c.command)();
-    auto* help = w.findChild<table::HelpWindow*>("HelpWindow");
+    auto* help = w.findChild<framework::HelpWindow*>("HelpWindow");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Context, c.context);
     const QTextDocument& doc = *help->Browser->document();
@@ -473,10 +473,10 @@ TEST_F(Menus, TheHelpCommandsOpenTheContentsTheSearchPageAndHelpOnHelp) {
     EXPECT_TRUE(doc.toPlainText().contains(c.heading)) << c.heading;
     EXPECT_EQ(!help->SearchBox->isHidden(), c.context == 261) << "only the search page offers the search box";
   }
-  EXPECT_EQ(w.findChildren<table::HelpWindow*>("HelpWindow").size(), 1u) << "one help window";
+  EXPECT_EQ(w.findChildren<framework::HelpWindow*>("HelpWindow").size(), 1u) << "one help window";
 
   // The search finds a word, goes on to its next place, and starts again from the top.
-  auto* help = w.findChild<table::HelpWindow*>("HelpWindow");
+  auto* help = w.findChild<framework::HelpWindow*>("HelpWindow");
   w.CmdHelpSearch();
   help->SearchBox->setText("knock");
   Q_EMIT help->SearchBox->returnPressed();

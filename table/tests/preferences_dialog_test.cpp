@@ -14,7 +14,7 @@
 #include "gin/score_columns.h"
 #include "main_test_support.h"
 #include "table/about.h"
-#include "table/help_window.h"
+#include "framework/ui/help_window.h"
 #include "table/intro.h"
 #include "table/preference_model.h"
 #include "table/preference_store.h"
@@ -105,7 +105,7 @@ TEST_F(PreferencesDialogTest, HelpOpensEachTabsPage) {
   for (int tab : {0, 14, 3}) {
     c.SSTab1->setCurrentIndex(tab);
     c.Command3->click();
-    auto* help = t.w().findChild<HelpWindow*>("HelpWindow");
+    auto* help = t.w().findChild<framework::HelpWindow*>("HelpWindow");
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->Context, 2001 + tab);
     EXPECT_TRUE(help->Browser->toPlainText().contains("Gin Rummy")) << "the help file is read";

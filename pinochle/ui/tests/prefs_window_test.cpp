@@ -14,6 +14,9 @@
 
 #include <filesystem>
 
+#include <QTextBrowser>
+
+#include "framework/ui/help_window.h"
 #include "pinochle/ui/about.h"
 #include "pinochle/ui/intro.h"
 #include "pinochle/ui/main_window.h"
@@ -21,6 +24,7 @@
 #include "pinochle/ui/tests/table_test_support.h"
 #include "platform/forms/instance_lock.h"
 #include "platform/forms/raster.h"
+#include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
 
 namespace pinochletest {
@@ -228,6 +232,21 @@ TEST_F(PrefsWindow, ASecondCopyIsRefusedByTheSplash) {
     EXPECT_EQ(m.bells, 1);
   }
   other.unlock();
+}
+
+TEST_F(PrefsWindow, TheHelpIsTheSharedWindowCaptionedForPinochleOnItsOwnFile) {
+  pinochle::Game g;
+  RecordingMain m(g);
+  m.HelpFile = platform::ConvertPath(platform::ProgramFolder(), pinochle_ui::PinochleProfile.HelpFile);
+  m.CmdHelpContents();
+  auto* help = m.findChild<framework::HelpWindow*>("HelpWindow");
+  ASSERT_NE(help, nullptr);
+  EXPECT_EQ(help->windowTitle().toStdString(), "Pinochle Help");
+  EXPECT_EQ(help->File, m.HelpFile);
+  EXPECT_FALSE(help->Browser->toPlainText().contains("cannot be read")) << help->File;
+  m.CmdHelpSearch();
+  EXPECT_EQ(m.findChildren<framework::HelpWindow*>("HelpWindow").size(), 1u) << "one help window";
+  EXPECT_EQ(help->Context, framework::HelpWindow::SearchContext);
 }
 
 TEST_F(PrefsWindow, AboutNamesTheProgramWordForWordAndSpeaks) {

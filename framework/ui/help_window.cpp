@@ -1,4 +1,4 @@
-#include "table/help_window.h"
+#include "framework/ui/help_window.h"
 
 #include <QApplication>
 #include <QFile>
@@ -7,12 +7,14 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-namespace table {
+#include "framework/ui/main_base.h"
 
-HelpWindow::HelpWindow(QWidget* parent)
+namespace framework {
+
+HelpWindow::HelpWindow(QWidget* parent, const QString& caption)
     : QDialog(parent), Browser(new QTextBrowser(this)), SearchBox(new QLineEdit(this)) {
   setObjectName("HelpWindow");
-  setWindowTitle("Gin Rummy Help");
+  setWindowTitle(caption);
   Browser->setObjectName("HelpText");
   Browser->setOpenLinks(true);
   SearchBox->setObjectName("HelpSearch");
@@ -55,7 +57,10 @@ HelpWindow& ShowHelp(QWidget* owner, const std::string& helpFile, int context) {
   QWidget* top = owner->window();
   while (top->parentWidget()) top = top->parentWidget()->window();
   auto* window = top->findChild<HelpWindow*>("HelpWindow");
-  if (!window) window = new HelpWindow(top);
+  if (!window) {
+    const auto* main = dynamic_cast<const MainBase*>(top);
+    window = new HelpWindow(top, main ? QString("%1 Help").arg(main->Profile.Title) : QString("Help"));
+  }
   // Over a modal box the help window must belong to that box, or the box blocks it.
   QWidget* modal = QApplication::activeModalWidget();
   QWidget* parent = modal && modal != window ? modal : top;
@@ -66,4 +71,4 @@ HelpWindow& ShowHelp(QWidget* owner, const std::string& helpFile, int context) {
   return *window;
 }
 
-}  // namespace table
+}  // namespace framework

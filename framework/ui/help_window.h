@@ -1,19 +1,21 @@
-// The program's help: our own HTML pages in the help file the program names (one file, each
-// help context number an anchor of it), shown in one small help window of the program's, at
-// the page of the context asked for. Every command that opens help uses this window.
+// The programs' help: our own HTML pages in the help file a program names (one file, each help
+// context number an anchor of it), shown in one small help window of the program's main
+// window, at the page of the context asked for, captioned with the program's title. Every
+// command that opens help uses this window.
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <string>
 
 class QLineEdit;
 class QTextBrowser;
 
-namespace table {
+namespace framework {
 
 class HelpWindow : public QDialog {
  public:
-  explicit HelpWindow(QWidget* parent);
+  HelpWindow(QWidget* parent, const QString& caption);
   // Shows the page of a context number of a help file; false when the file cannot be read
   // (the window then says so).
   bool ShowContext(const std::string& helpFile, int context);
@@ -28,7 +30,8 @@ class HelpWindow : public QDialog {
   QLineEdit* SearchBox;
 };
 
-// The help window of a window (made on first use), showing the page of the context.
+// The help window of a window's program (made on first use, "<title> Help" with the title of
+// the program's main window), showing the page of the context.
 HelpWindow& ShowHelp(QWidget* owner, const std::string& helpFile, int context);
 
-}  // namespace table
+}  // namespace framework
