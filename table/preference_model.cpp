@@ -994,10 +994,7 @@ void TabChanged(GinTable& w, PreferenceModel& m, int tab, int previous) {
     g.PrefDeadwoodCounter = Checked(m, 33);
     RestoreStatusBar(w);
   }
-  // Standard cards are shown at their actual size; the others are scaled.
-  if (tab == 3) m.Label16Text = m.cboCardSize.ListIndex == 1 ? "" : "(Cards may appear differently at actual size displayed)";
-  m.DragNoteVisible = false;
-  m.HelpContext = 2001 + tab;
+  framework::TabShown(m, tab);
 }
 
 void OkClicked(GinTable& w, PreferenceModel& m) {

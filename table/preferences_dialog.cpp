@@ -107,7 +107,7 @@ static framework::ConfigProfile Profile() {
   return {kBoxCaptions, {ColourTargetNames.begin(), ColourTargetNames.end()}, "Gin Rummy", "Gin Rummy Preferences"};
 }
 
-Config::Config(GinTable& window) : framework::ConfigDialog(&window, Profile()), w_(window) {
+Config::Config(GinTable& window) : ConfigOf(&window, Profile(), window) {
   Build();
   ConnectControls();
   ConnectPoints();
@@ -197,23 +197,6 @@ void Config::ConnectPoints() {
     connect(CountScroll[static_cast<std::size_t>(i)], &QScrollBar::valueChanged, this,
             [this, i](int v) { Act([&] { CountScrolled(model, i, v); }); });
 }
-
-void Config::Activated() { ActivatePreferences(w_, model); }
-void Config::BrowseCustomBackClicked() { BrowseCustomBack(w_, model); }
-void Config::BrowseEffectClicked(bool table) { BrowseEffectFile(w_, model, table); }
-void Config::SpeechTestClicked() { SpeechTest(w_, model); }
-void Config::ColourTargetClicked(int target) { ColourTargetChosen(w_, model, target); }
-void Config::PreviewClicked() { table::PreviewClicked(w_, model); }
-void Config::StartOverClicked() { table::StartOverClicked(w_, model); }
-void Config::DefaultsClicked() { table::DefaultsClicked(w_, model); }
-void Config::TabClicked(int tab, int previous) { TabChanged(w_, model, tab, previous); }
-void Config::ApplyClicked() {
-  w_.ShowBusyPointer(true);
-  ApplyPreferences(w_, model);
-  w_.ShowBusyPointer(false);
-}
-void Config::OkClicked() { table::OkClicked(w_, model); }
-void Config::CancelClicked() { table::CancelClicked(w_, model); }
 
 void Config::Sync() {
   syncing_ = true;

@@ -24,13 +24,11 @@ namespace table {
 
 class GinTable;
 
-class Config : public framework::ConfigDialog {
+class Config : public framework::ConfigOf<GinTable, PreferenceModel, GinPreferenceHost> {
  public:
   explicit Config(GinTable& window);
-  PreferenceModel model;
   // Puts the model into the controls.
   void Sync() override;
-  GinTable& Window() { return w_; }
 
   // The Points tab.
   QRadioButton *Opt1, *Opt2;
@@ -38,29 +36,11 @@ class Config : public framework::ConfigDialog {
   std::array<QLabel*, 6> CountLabel{};
   QPushButton* Command4;
 
- protected:
-  framework::PreferenceControls& Controls() override { return model; }
-  framework::PreferenceHost& Host() override { return host_; }
-  void Activated() override;
-  void BrowseCustomBackClicked() override;
-  void BrowseEffectClicked(bool table) override;
-  void SpeechTestClicked() override;
-  void ColourTargetClicked(int target) override;
-  void PreviewClicked() override;
-  void StartOverClicked() override;
-  void DefaultsClicked() override;
-  void TabClicked(int tab, int previous) override;
-  void ApplyClicked() override;
-  void OkClicked() override;
-  void CancelClicked() override;
-
  private:
   void Build();
   void ConnectPoints();
   void ShowStandardBack(int number);
   void ShowCustomBack();
-  GinTable& w_;
-  GinPreferenceHost host_{w_, model};
 };
 
 // The dialog of a main window (made hidden on first use).

@@ -144,4 +144,67 @@ class ConfigDialog : public QDialog {
   QString programTitle_;
 };
 
+// The controls whose routines are the program's, each a function of the program's window and
+// model (window, model, ...) found in the program's namespace by their types.
+namespace config_routines {
+template <typename W, typename M>
+void Activate(W& w, M& m) { ActivatePreferences(w, m); }
+template <typename W, typename M>
+void BrowseBack(W& w, M& m) { BrowseCustomBack(w, m); }
+template <typename W, typename M>
+void BrowseEffect(W& w, M& m, bool table) { BrowseEffectFile(w, m, table); }
+template <typename W, typename M>
+void Speech(W& w, M& m) { SpeechTest(w, m); }
+template <typename W, typename M>
+void ColourTarget(W& w, M& m, int target) { ColourTargetChosen(w, m, target); }
+template <typename W, typename M>
+void Preview(W& w, M& m) { PreviewClicked(w, m); }
+template <typename W, typename M>
+void StartOver(W& w, M& m) { StartOverClicked(w, m); }
+template <typename W, typename M>
+void Defaults(W& w, M& m) { DefaultsClicked(w, m); }
+template <typename W, typename M>
+void Tab(W& w, M& m, int tab, int previous) { TabChanged(w, m, tab, previous); }
+template <typename W, typename M>
+void Apply(W& w, M& m) {
+  w.ShowBusyPointer(true);
+  ApplyPreferences(w, m);
+  w.ShowBusyPointer(false);
+}
+template <typename W, typename M>
+void Ok(W& w, M& m) { OkClicked(w, m); }
+template <typename W, typename M>
+void Cancel(W& w, M& m) { CancelClicked(w, m); }
+}  // namespace config_routines
+
+// A program's dialog: its model, the window the model reaches, and the host through which the
+// shared routines reach the window (made of the window and the model).
+template <typename W, typename Model, typename ProgramHost>
+class ConfigOf : public ConfigDialog {
+ public:
+  ConfigOf(QWidget* parent, const ConfigProfile& profile, W& window) : ConfigDialog(parent, profile), w_(window) {}
+  Model model;
+  W& Window() { return w_; }
+
+ protected:
+  PreferenceControls& Controls() override { return model; }
+  PreferenceHost& Host() override { return host_; }
+  void Activated() override { config_routines::Activate(w_, model); }
+  void BrowseCustomBackClicked() override { config_routines::BrowseBack(w_, model); }
+  void BrowseEffectClicked(bool table) override { config_routines::BrowseEffect(w_, model, table); }
+  void SpeechTestClicked() override { config_routines::Speech(w_, model); }
+  void ColourTargetClicked(int target) override { config_routines::ColourTarget(w_, model, target); }
+  void PreviewClicked() override { config_routines::Preview(w_, model); }
+  void StartOverClicked() override { config_routines::StartOver(w_, model); }
+  void DefaultsClicked() override { config_routines::Defaults(w_, model); }
+  void TabClicked(int tab, int previous) override { config_routines::Tab(w_, model, tab, previous); }
+  void ApplyClicked() override { config_routines::Apply(w_, model); }
+  void OkClicked() override { config_routines::Ok(w_, model); }
+  void CancelClicked() override { config_routines::Cancel(w_, model); }
+  W& w_;
+
+ private:
+  ProgramHost host_{w_, model};
+};
+
 }  // namespace framework

@@ -198,6 +198,15 @@ void HelpClicked(PreferenceControls& m) {
   if (m.onHelp) m.onHelp(2001 + m.Tab);
 }
 
+void TabShown(PreferenceControls& m, int tab) {
+  constexpr int CardBackTab = 3;
+  // Standard cards are shown at their actual size; the others are scaled.
+  if (tab == CardBackTab)
+    m.Label16Text = m.cboCardSize.ListIndex == 1 ? "" : "(Cards may appear differently at actual size displayed)";
+  m.DragNoteVisible = false;
+  m.HelpContext = 2001 + tab;
+}
+
 // ---- the Colors tab ----
 
 void CheckHiliteCommand(PreferenceControls& m) {

@@ -213,6 +213,9 @@ void MusicBrowse(PreferenceControls& m);
 void MusicClear(PreferenceControls& m, int musicBox);
 void SpeechBrowse(PreferenceControls& m, bool font);
 void HelpClicked(PreferenceControls& m);
+// What every tab change does after the program's own part: the Card Back tab's note on cards
+// shown scaled, the drag note hidden, the help context of the tab.
+void TabShown(PreferenceControls& m, int tab);
 
 // ---- the Colors tab ----
 // Selects a target: the hint (the table and mat colours hidden by their effects, the light

@@ -20,7 +20,6 @@ const std::array<const char*, ColourTargets> ColourTargetNames = {
 namespace {
 
 constexpr int ColorsTab = 1;
-constexpr int CardBackTab = 3;
 
 // The option files of the Sound tab's events, in the order of its buttons.
 constexpr std::array<int, framework::SoundEvents> kSoundFiles = {
@@ -465,7 +464,7 @@ void BrowseCustomBack(PreferenceWindow& w, PreferenceModel& m) {
   EnableApply(m);
 }
 
-void BrowseEffectFile(PreferenceModel& m, bool table) {
+void BrowseEffectFile(PreferenceWindow& /*w*/, PreferenceModel& m, bool table) {
   EnableApply(m);
   if (!m.browse) return;
   if (table) m.TableEffectFile = m.browse("Main Effect", "Bitmaps (*.wmf; *.bmp) | *.wmf;*.bmp", m.TableEffectFile);
@@ -519,11 +518,7 @@ void TabChanged(PreferenceWindow& w, PreferenceModel& m, int tab, int previous) 
   } else if (previous == ColorsTab && tab != ColorsTab) {
     EndColourTest(w, Checked(m, 47));
   }
-  // Standard cards are shown at their actual size; the others are scaled.
-  if (tab == CardBackTab)
-    m.Label16Text = m.cboCardSize.ListIndex == 1 ? "" : "(Cards may appear differently at actual size displayed)";
-  m.DragNoteVisible = false;
-  m.HelpContext = 2001 + tab;
+  framework::TabShown(m, tab);
 }
 
 void OkClicked(PreferenceWindow& w, PreferenceModel& m) {

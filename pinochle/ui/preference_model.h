@@ -125,7 +125,7 @@ void WarnColorDepth(PreferenceWindow& w, PreferenceModel& m);
 
 // ---- what each control does ----
 void BrowseCustomBack(PreferenceWindow& w, PreferenceModel& m);
-void BrowseEffectFile(PreferenceModel& m, bool table);
+void BrowseEffectFile(PreferenceWindow& w, PreferenceModel& m, bool table);
 void SpeechTest(PreferenceWindow& w, PreferenceModel& m);
 void ColourTargetChosen(PreferenceWindow& w, PreferenceModel& m, int target);
 void PreviewClicked(PreferenceWindow& w, PreferenceModel& m);

@@ -46,7 +46,7 @@ QImage PreviewOf(const QImage& picture) {
 
 }  // namespace
 
-Config::Config(QWidget* parent, PreferenceWindow& window) : framework::ConfigDialog(parent, Profile()), w_(window) {
+Config::Config(QWidget* parent, PreferenceWindow& window) : ConfigOf(parent, Profile(), window) {
   Build();
   ConnectControls();
   model.onShowStandardBack = [this](int n) { ShowStandardBack(n); };
@@ -97,23 +97,6 @@ void Config::Build() {
   });
   ScoringFrame = static_cast<QGroupBox*>(scoring);
 }
-
-void Config::Activated() { ActivatePreferences(w_, model); }
-void Config::BrowseCustomBackClicked() { BrowseCustomBack(w_, model); }
-void Config::BrowseEffectClicked(bool table) { BrowseEffectFile(model, table); }
-void Config::SpeechTestClicked() { SpeechTest(w_, model); }
-void Config::ColourTargetClicked(int target) { ColourTargetChosen(w_, model, target); }
-void Config::PreviewClicked() { pinochle_ui::PreviewClicked(w_, model); }
-void Config::StartOverClicked() { pinochle_ui::StartOverClicked(w_, model); }
-void Config::DefaultsClicked() { pinochle_ui::DefaultsClicked(w_, model); }
-void Config::TabClicked(int tab, int previous) { TabChanged(w_, model, tab, previous); }
-void Config::ApplyClicked() {
-  w_.ShowBusyPointer(true);
-  ApplyPreferences(w_, model);
-  w_.ShowBusyPointer(false);
-}
-void Config::OkClicked() { pinochle_ui::OkClicked(w_, model); }
-void Config::CancelClicked() { pinochle_ui::CancelClicked(w_, model); }
 
 void Config::Sync() {
   ScoringFrame->setTitle(QString::fromStdString(model.ScoringFrameCaption));

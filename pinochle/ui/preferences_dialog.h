@@ -18,40 +18,20 @@ class QGroupBox;
 
 namespace pinochle_ui {
 
-class Config : public framework::ConfigDialog {
+class Config : public framework::ConfigOf<PreferenceWindow, PreferenceModel, PinochlePreferenceHost> {
  public:
   Config(QWidget* parent, PreferenceWindow& window);
-  PreferenceModel model;
   void Sync() override;
-  PreferenceWindow& Window() { return w_; }
 
   QLabel* DealNote;        // the Dealing tab's note
   QGroupBox* ScoringFrame;  // the Rules tab's scoring frame
   // The standard back n (1..6) as the preview shows it; empty when none is to be had.
   std::function<QImage(int)> StandardBackPicture;
 
- protected:
-  framework::PreferenceControls& Controls() override { return model; }
-  framework::PreferenceHost& Host() override { return host_; }
-  void Activated() override;
-  void BrowseCustomBackClicked() override;
-  void BrowseEffectClicked(bool table) override;
-  void SpeechTestClicked() override;
-  void ColourTargetClicked(int target) override;
-  void PreviewClicked() override;
-  void StartOverClicked() override;
-  void DefaultsClicked() override;
-  void TabClicked(int tab, int previous) override;
-  void ApplyClicked() override;
-  void OkClicked() override;
-  void CancelClicked() override;
-
  private:
   void Build();
   void ShowStandardBack(int number);
   void ShowCustomBack();
-  PreferenceWindow& w_;
-  PinochlePreferenceHost host_{w_, model};
 };
 
 // The dialog of a window (made hidden on first use).
