@@ -24,7 +24,7 @@
 
 namespace table {
 
-using namespace framework::menu_codes;
+using namespace framework::help_pages;
 
 namespace {
 // The player dialog's role for the opponent's skill.
@@ -36,7 +36,7 @@ std::string Title() { return ProgramTitle; }
 // ---- the menus ----
 
 void Main::BuildMenus() {
-  framework::BuildMainMenus(*this, framework::MenuLayout<Main>{"Toggle Rules/&Points", &Main::CmdToggleRulesPoints});
+  framework::BuildMainMenus(*this, "Toggle Rules/&Points", &Main::CmdToggleRulesPoints);
   media->onMusicPlayingChanged = [this](bool playing) { ShowMusicPlaying(playing); };
   autoPlayChecked_ = false;
 }
@@ -76,7 +76,7 @@ void Main::CmdChangePlayers() {
 
 void Main::CmdRestartRound() {
   gin::Game& g = game();
-  if (ShowMessageDialog("Are You Sure?", IconQuestion, "Yes", "No", "", "", 1, "Restart Round") != AnswerYes) return;
+  if (!framework::AskAreYouSure(*this, "Restart Round")) return;
   gin::SetTurnPhase(g, gin::PhaseSettingUp);
   RedrawRoundAndTurn();
   HideStock();
@@ -86,14 +86,14 @@ void Main::CmdRestartRound() {
 }
 
 void Main::CmdRedealGame() {
-  if (ShowMessageDialog("Are You Sure?", IconQuestion, "Yes", "No", "", "", 1, "Redeal Game") != AnswerYes) return;
+  if (!framework::AskAreYouSure(*this, "Redeal Game")) return;
   ClearScoresheetPanel();
   gin::StartNewGame(game(), gin::Mode800);
 }
 
 void Main::CmdResetScoreboard() {
   gin::Game& g = game();
-  if (ShowMessageDialog("Are You Sure?", IconQuestion, "Yes", "No", "", "", 1, "Reset Scoreboard") != AnswerYes) return;
+  if (!framework::AskAreYouSure(*this, "Reset Scoreboard")) return;
   gin::ResetGameRecord(g, gin::Mode803);
   ShowPlayerBanner();
   RedrawRoundAndTurn();
@@ -104,8 +104,7 @@ void Main::CmdSaveScoreboard() {
   gin::Game& g = game();
   // A save that could not finish has said so: it is not reported as saved.
   if (!gin::SavePlayerScoreboard(g)) return;
-  g.PendingSpeech = "Scoreboard saved.";
-  ShowMessageDialog("Scoreboard saved for " + g.PlayerName, IconNotice, "OK", "", "", "", 1, Title());
+  framework::TellScoreboardSaved(*this, g.PendingSpeech, g.PlayerName, Title());
 }
 
 // ---- Edit ----
@@ -213,9 +212,7 @@ void Main::CmdRecall() {
 }
 
 void Main::CmdShowDistribution() {
-  if (ShowMessageDialog("Are You Sure?", IconWarning, "Yes", "Cancel", "", "", 2, "Display Card Distribution") !=
-      AnswerYes)
-    return;
+  if (!framework::ConfirmCardDistribution(*this)) return;
   gin::RebuildCardKnowledge(game(), gin::SidePlayer);
   ShowCardDistribution();
 }

@@ -10,9 +10,13 @@
 
 namespace framework {
 
-using namespace menu_codes;
-
 namespace {
+// The message box's icons and its first answer.
+constexpr int IconQuestion = 2;
+constexpr int IconWarning = 3;
+constexpr int IconNotice = 4;
+constexpr int IconInfo = 5;
+constexpr int AnswerYes = 1;
 // Pointer kinds.
 constexpr int PointerDefault = 0;
 constexpr int PointerHourglass = 11;
@@ -59,6 +63,23 @@ void MainMenus::UpdateOnMenuOpen(const QMenu* menu, bool rulesPanelAvailable, bo
 void MainMenus::ShowMusicPlaying(bool playing) {
   menuMusicNowPlaying->setEnabled(playing);
   menuPopPlaying->setVisible(playing);
+}
+
+// ---- the boxes of the commands ----
+
+bool AskAreYouSure(TableOps& table, const std::string& title) {
+  return table.ShowMessageDialog("Are You Sure?", IconQuestion, "Yes", "No", "", "", 1, title) == AnswerYes;
+}
+
+bool ConfirmCardDistribution(TableOps& table) {
+  return table.ShowMessageDialog("Are You Sure?", IconWarning, "Yes", "Cancel", "", "", 2,
+                                 "Display Card Distribution") == AnswerYes;
+}
+
+void TellScoreboardSaved(TableOps& table, std::string& pendingSpeech, const std::string& playerName,
+                         const std::string& title) {
+  pendingSpeech = "Scoreboard saved.";
+  table.ShowMessageDialog("Scoreboard saved for " + playerName, IconNotice, "OK", "", "", "", 1, title);
 }
 
 // ---- Recall ----

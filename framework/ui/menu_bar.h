@@ -23,20 +23,13 @@ namespace framework {
 
 class TableOps;
 
-// The message box's icons and its first answer, and the help window's pages, as the commands
-// use them.
-namespace menu_codes {
-constexpr int IconQuestion = 2;
-constexpr int IconWarning = 3;
-constexpr int IconNotice = 4;
-constexpr int IconInfo = 5;
-constexpr int AnswerYes = 1;
-// Each opens the help file at the page of that number (the top of the file, its contents,
-// where the file has no such page).
+// The pages of the help file the Help commands open (the top of the file, its contents, where
+// the file has no such page).
+namespace help_pages {
 constexpr int HelpContents = 3;
 constexpr int HelpSearch = 261;
 constexpr int HelpOnHelp = 4;
-}  // namespace menu_codes
+}  // namespace help_pages
 
 // The controls of the menus both programs have, named as the controls are (object names too).
 class MainMenus {
@@ -81,12 +74,9 @@ struct MenuItem {
   QAction* Window::*Control = nullptr;
 };
 
-// What a program gives the shared menus: the rules-panel item of the View menu, and its own
-// items at the top of the View and Assist menus and above the pop-up's scores.
+// A program's own items at the top of the View and Assist menus and above the pop-up's scores.
 template <class Window>
-struct MenuLayout {
-  const char* RulesCaption = "";
-  void (Window::*ToggleRules)() = nullptr;
+struct MenuExtras {
   std::vector<MenuItem<Window>> ViewFirst;
   std::vector<MenuItem<Window>> AssistFirst;
   std::vector<MenuItem<Window>> PopupScores;
@@ -109,11 +99,13 @@ class MenuBuilder {
   std::function<void(QMenu*)> opens_;
 };
 
-// Builds the menu bar and the pop-up menu of a main window. The window derives from MainMenus
-// and MainBase and has the commands the items name, MenuOpens, MenuPopupOpens,
-// MenuDiscardClick, RunGuardedMenuCommand and CmdAutoPlayer.
+// Builds the menu bar and the pop-up menu of a main window, with the View menu's item for the
+// rules panel and the program's own items. The window derives from MainMenus and MainBase and
+// has the commands the items name, MenuOpens, MenuPopupOpens, MenuDiscardClick,
+// RunGuardedMenuCommand and CmdAutoPlayer.
 template <class Window>
-void BuildMainMenus(Window& w, const MenuLayout<Window>& layout) {
+void BuildMainMenus(Window& w, const char* rulesCaption, void (Window::*toggleRules)(),
+                    const MenuExtras<Window>& extras = {}) {
   Window* p = &w;
   MenuBuilder b(
       w, [p](const std::function<void()>& command) { p->RunGuardedMenuCommand(command); },
@@ -161,17 +153,17 @@ void BuildMainMenus(Window& w, const MenuLayout<Window>& layout) {
   w.menuConfigure = item(w.menuEdit, "menuConfigure", "&Preferences...", &Window::CmdPreferences);
 
   w.menuView = b.Menu("menuView", "&View");
-  own(w.menuView, layout.ViewFirst);
+  own(w.menuView, extras.ViewFirst);
   w.menuScorerounds = item(w.menuView, "menuScorerounds", "&Round Scores", &Window::CmdRoundScores);
   w.MenuScoreBoard = item(w.menuView, "MenuScoreBoard", "&Game Scores", &Window::CmdGameScores);
   w.menuView->addSeparator();
   w.menuLeague = item(w.menuView, "menuLeague", "&League Table", &Window::CmdLeagueTable);
   w.menuHallOfFame = item(w.menuView, "menuHallOfFame", "&Hall Of Fame", &Window::CmdHallOfFame);
   w.menuView->addSeparator();
-  w.menuRulesBonuses = item(w.menuView, "menuRulesBonuses", layout.RulesCaption, layout.ToggleRules);
+  w.menuRulesBonuses = item(w.menuView, "menuRulesBonuses", rulesCaption, toggleRules);
 
   w.menuAssistant = b.Menu("menuAssistant", "&Assist");
-  own(w.menuAssistant, layout.AssistFirst);
+  own(w.menuAssistant, extras.AssistFirst);
   w.menuAssist = item(w.menuAssistant, "menuAssist", "&Explain", &Window::CmdExplain);
   w.menuHint = item(w.menuAssistant, "menuHint", "&Suggest", &Window::CmdSuggest);
   w.menuAssistant->addSeparator();
@@ -204,7 +196,7 @@ void BuildMainMenus(Window& w, const MenuLayout<Window>& layout) {
   w.menuPopChangePlayers = item(w.menuPopup, "menuPopChangePlayers", "Change Players", &Window::CmdChangePlayers);
   w.menuPopChangeSkill = item(w.menuPopup, "menuPopChangeSkill", "Change Skill", &Window::CmdChangeSkill, false);
   w.menuPopup->addSeparator();
-  own(w.menuPopup, layout.PopupScores);
+  own(w.menuPopup, extras.PopupScores);
   w.menuPopRoundScoreboard = item(w.menuPopup, "menuPopRoundScoreboard", "Round Scores", &Window::CmdRoundScores);
   w.menuPopGameScoreboard = item(w.menuPopup, "menuPopGameScoreboard", "Game Scores", &Window::CmdGameScores);
   w.menuPopup->addSeparator();
@@ -213,6 +205,15 @@ void BuildMainMenus(Window& w, const MenuLayout<Window>& layout) {
 }
 
 // ---- command bodies alike in both programs ----
+
+// The "Are You Sure?" box of a command that throws away the round, the game or the records:
+// true for Yes.
+bool AskAreYouSure(TableOps& table, const std::string& title);
+// The warning before the card distribution shows what the player has not seen: true for Yes.
+bool ConfirmCardDistribution(TableOps& table);
+// Tells the player the scoreboard was saved (and says so).
+void TellScoreboardSaved(TableOps& table, std::string& pendingSpeech, const std::string& playerName,
+                         const std::string& title);
 
 // Recall's question (Recall, Deduce, Both or Cancel) and, unless cancelled, the report for the
 // answer, both in the Assistant's boxes.

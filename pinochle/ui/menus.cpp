@@ -18,7 +18,7 @@
 
 namespace pinochle_ui {
 
-using namespace framework::menu_codes;
+using namespace framework::help_pages;
 
 namespace {
 std::string Title() { return ProgramTitle; }
@@ -27,20 +27,21 @@ std::string Title() { return ProgramTitle; }
 // ---- the menus ----
 
 void Main::BuildMenus() {
+  const framework::MenuItem<Main> separator;
   framework::BuildMainMenus(
-      *this,
-      framework::MenuLayout<Main>{
-          "Toggle Rules/&Bonuses",
-          &Main::CmdToggleRulesBonuses,
-          {{"menuScoreTurns", "&Points Details", &Main::CmdPointsDetails, &Main::menuScoreTurns}, {}},
-          {{"menuAnalyzePlayer", "&Analyze Hand", &Main::CmdAnalyzeHand, &Main::menuAnalyzePlayer},
-           {},
-           {"menuReviewTricks", "Review &Tricks", &Main::CmdReviewTricks, &Main::menuReviewTricks},
-           {"menuShowMeldTypes", "Review &Player Meld Types", &Main::CmdShowMeldTypes, &Main::menuShowMeldTypes},
-           {"menuShowOppMeldTypes", "Review &Opponent Meld Types", &Main::CmdShowOppMeldTypes,
-            &Main::menuShowOppMeldTypes},
-           {}},
-          {{"menuPopMeldDetails", "Points Details", &Main::CmdPointsDetails, &Main::menuPopMeldDetails}}});
+      *this, "Toggle Rules/&Bonuses", &Main::CmdToggleRulesBonuses,
+      framework::MenuExtras<Main>{
+          .ViewFirst = {{"menuScoreTurns", "&Points Details", &Main::CmdPointsDetails, &Main::menuScoreTurns}, separator},
+          .AssistFirst = {{"menuAnalyzePlayer", "&Analyze Hand", &Main::CmdAnalyzeHand, &Main::menuAnalyzePlayer},
+                          separator,
+                          {"menuReviewTricks", "Review &Tricks", &Main::CmdReviewTricks, &Main::menuReviewTricks},
+                          {"menuShowMeldTypes", "Review &Player Meld Types", &Main::CmdShowMeldTypes,
+                           &Main::menuShowMeldTypes},
+                          {"menuShowOppMeldTypes", "Review &Opponent Meld Types", &Main::CmdShowOppMeldTypes,
+                           &Main::menuShowOppMeldTypes},
+                          separator},
+          .PopupScores = {{"menuPopMeldDetails", "Points Details", &Main::CmdPointsDetails,
+                           &Main::menuPopMeldDetails}}});
   Devices().onMusicPlayingChanged = [this](bool playing) { ShowMusicPlaying(playing); };
   autoPlayChecked_ = false;
 }
@@ -103,14 +104,14 @@ void Main::CmdRestartRound() {
 }
 
 void Main::CmdRedealGame() {
-  if (ShowMessageDialog("Are You Sure?", IconQuestion, "Yes", "No", "", "", 1, "Redeal Game") != AnswerYes) return;
+  if (!framework::AskAreYouSure(*this, "Redeal Game")) return;
   ClearScoresheetPanel();
   pinochle::StartNewGame(game());
 }
 
 void Main::CmdResetScoreboard() {
   pinochle::Game& g = game();
-  if (ShowMessageDialog("Are You Sure?", IconQuestion, "Yes", "No", "", "", 1, "Reset Scoreboard") != AnswerYes) return;
+  if (!framework::AskAreYouSure(*this, "Reset Scoreboard")) return;
   pinochle::ResetGameRecord(g, pinochle::Mode4);
   ShowPlayerBanner();
   RedrawTurnField();
@@ -120,8 +121,7 @@ void Main::CmdResetScoreboard() {
 void Main::CmdSaveScoreboard() {
   pinochle::Game& g = game();
   SavePlayerScoreboard();
-  g.PendingSpeech = "Scoreboard saved.";
-  ShowMessageDialog("Scoreboard saved for " + g.PlayerName, IconNotice, "OK", "", "", "", 1, Title());
+  framework::TellScoreboardSaved(*this, g.PendingSpeech, g.PlayerName, Title());
 }
 
 // ---- Edit ----
@@ -256,9 +256,7 @@ void Main::CmdRecall() {
 }
 
 void Main::CmdShowDistribution() {
-  if (ShowMessageDialog("Are You Sure?", IconWarning, "Yes", "Cancel", "", "", 2, "Display Card Distribution") !=
-      AnswerYes)
-    return;
+  if (!framework::ConfirmCardDistribution(*this)) return;
   pinochle::ShowCardDistributionWindow(game());
 }
 
