@@ -20,19 +20,15 @@ namespace table {
 
 using namespace platform::forms;
 
+using framework::ClientPoint;
 using framework::Far;
 using framework::StepGuard;
 
 // ---- where a point of the table lies ----
 
-QPoint Main::ClientPoint(const PictureArea* area, int x, int y) const { return area->pos() + QPoint(x, y); }
-
 bool Main::OverDrawnHand(QPoint p) const {
   const gin::Game& g = const_cast<Main*>(this)->game();
-  if (!PlayerArea->isVisible()) return false;
-  const QRect strip = PlayerArea->geometry();
-  const int left = strip.left() + g.PlayerHandLeft;
-  return p.x() >= left && p.x() <= left + g.PlayerHandWidth && p.y() >= strip.top() && p.y() <= strip.bottom();
+  return framework::OverDrawnHand(PlayerArea, g.PlayerHandLeft, g.PlayerHandWidth, p);
 }
 
 bool Main::OverPile(QPoint p) const { return DiscardArea->isVisible() && DiscardArea->geometry().contains(p); }
@@ -45,8 +41,7 @@ bool Main::OverMat(QPoint p) const { return Table->isVisible() && Table->geometr
 
 QPoint Main::HandTestPosition(int x, int y) const {
   const gin::Game& g = const_cast<Main*>(this)->game();
-  if (!g.FloatCardVisible) return {x, y};
-  return {picFloatCard->x() - PlayerArea->x(), picFloatCard->y() + g.CardHeight / 4 - PlayerArea->y()};
+  return framework::HandTestPosition(PlayerArea, picFloatCard, g.FloatCardVisible, g.CardHeight, x, y);
 }
 
 void Main::PutCardBack() {

@@ -47,33 +47,17 @@ const char* const SettingsSection = GinProfile.SettingsSection;
 Main::Main(gin::Game& game, QWidget* parent) : GinTable(game, parent), framework::MainBase(GinProfile) {
   setObjectName("Main");
   BuildMenus();
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+  WatchSessionEnd(this);
   ConnectHandlers();
 }
 
 Main::~Main() = default;
 
 void Main::ConnectHandlers() {
-  using Handler = void (Main::*)(int, int, int, int);
-  auto bind = [this](PictureArea* area, Handler down, Handler move, Handler up) {
-    if (down) area->onMouseDown = [this, down](int b, int s, int x, int y) { (this->*down)(b, s, x, y); };
-    if (move) area->onMouseMove = [this, move](int b, int s, int x, int y) { (this->*move)(b, s, x, y); };
-    if (up) area->onMouseUp = [this, up](int b, int s, int x, int y) { (this->*up)(b, s, x, y); };
-  };
-  bind(DeckBox, &Main::DeckBoxMouseDown, &Main::DeckBoxMouseMove, &Main::DeckBoxMouseUp);
-  bind(DiscardArea, &Main::DiscardAreaMouseDown, &Main::DiscardAreaMouseMove, &Main::DiscardAreaMouseUp);
-  bind(PlayerArea, &Main::PlayerAreaMouseDown, &Main::PlayerAreaMouseMove, &Main::PlayerAreaMouseUp);
-  bind(MeldArea, &Main::MeldAreaMouseDown, &Main::MeldAreaMouseMove, &Main::MeldAreaMouseUpHandler);
-  bind(Table, &Main::TableMouseDown, &Main::PlainAreaMouseMove, &Main::TableMouseUp);
-  bind(OpponentArea, &Main::OpponentAreaMouseDown, &Main::PlainAreaMouseMove, &Main::PlainAreaMouseUp);
-  bind(picStatusBar, &Main::StatusBarMouseDownHandler, &Main::StatusBarMouseMoveHandler,
-       &Main::StatusBarMouseUpHandler);
-  bind(picRules, nullptr, &Main::PlainAreaMouseMove, &Main::RulesMouseUp);
-  for (PictureArea* a : {Form, picScoresheet, picBanner[0], picBanner[1]})
-    bind(a, nullptr, &Main::PlainAreaMouseMove, &Main::PlainAreaMouseUp);
-  for (PictureArea* a : {DeckBox, DiscardArea, PlayerArea, MeldArea, Table, picStatusBar})
-    a->onDblClick = [this] { DblClick(); };
+  ConnectSharedHandlers(*this);
+  BindArea(this, DiscardArea, &Main::DiscardAreaMouseDown, &Main::DiscardAreaMouseMove, &Main::DiscardAreaMouseUp);
+  BindArea(this, MeldArea, &Main::MeldAreaMouseDown, &Main::MeldAreaMouseMove, &Main::MeldAreaMouseUpHandler);
+  MeldArea->onDblClick = [this] { DblClick(); };
 }
 
 // ---- start-up ----
@@ -250,13 +234,13 @@ void Main::QueryUnload() {
 void Main::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                                 const std::string& defaultValue) {
   // A close that comes from the end of the session is no clean exit of the user's.
-  if (sessionEnding_ && key == "LastExitOK") return;
+  if (KeepsOutAtSessionEnd(key)) return;
   GinTable::SaveSettingIfChanged(section, key, value, defaultValue);
 }
 
 void Main::changeEvent(QEvent* event) {
   GinTable::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ScheduleGestureCheck(this);
+  if (event->type() == QEvent::ActivationChange) ActivationChanged(this, isActiveWindow());
 }
 
 void Main::BoxOpened() { ScheduleGestureCheck(this); }

@@ -224,13 +224,13 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   void CheckAutoPlayItem(bool on) override;
   bool ScoreboardUnsaved() override;
   void RunAutoPlayer(bool waiting) override;
+  void PlacePointerOnStartButton() override { MoveCursorToStartButton(); }
   int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
 
  private:
   void ConnectHandlers();
   static int Area(DragArea a) { return static_cast<int>(a); }
-  // Points of the table in client pixels, and where they fall.
-  QPoint ClientPoint(const PictureArea* area, int x, int y) const;
+  // Where points of the table (client pixels) fall.
   bool OverDrawnHand(QPoint client) const;
   bool OverPile(QPoint client) const;
   bool OverMelds(QPoint client) const;
@@ -245,7 +245,6 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   bool handCardLifted_ = false;
   bool pileLifted_ = false;
   QRect pileRect_;                 // the pile as it lay when it was pressed (client pixels)
-  bool sessionEnding_ = false;
 };
 
 }  // namespace table

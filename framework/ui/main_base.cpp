@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <vector>
 
+#include "framework/ui/table_window.h"
 #include "platform/forms/events.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
@@ -39,6 +40,19 @@ int OpenWithDesktop(const std::string& path) {
   const QFileInfo file(QString::fromStdString(path));
   if (!file.isFile()) return FileMissing;
   return QDesktopServices::openUrl(QUrl::fromLocalFile(file.absoluteFilePath())) ? OpenedOK : NoAssociation;
+}
+
+bool OverDrawnHand(const PictureArea* strip, int handLeft, int handWidth, QPoint p) {
+  if (!strip->isVisible()) return false;
+  const QRect r = strip->geometry();
+  const int left = r.left() + handLeft;
+  return p.x() >= left && p.x() <= left + handWidth && p.y() >= r.top() && p.y() <= r.bottom();
+}
+
+QPoint HandTestPosition(const PictureArea* strip, const PictureArea* floatCard, bool floating, int cardHeight, int x,
+                        int y) {
+  if (!floating) return {x, y};
+  return {floatCard->x() - strip->x(), floatCard->y() + cardHeight / 4 - strip->y()};
 }
 
 // ---- the guards ----
@@ -136,6 +150,29 @@ void MainBase::ClearGestureSlot() {
 }
 
 // ---- the handlers ----
+
+void MainBase::ConnectSharedHandlers(TableWindow& t) {
+  BindArea<MainBase>(this, t.DeckBox, &MainBase::DeckBoxMouseDown, &MainBase::DeckBoxMouseMove,
+                     &MainBase::DeckBoxMouseUp);
+  BindArea<MainBase>(this, t.PlayerArea, &MainBase::PlayerAreaMouseDown, &MainBase::PlayerAreaMouseMove,
+                     &MainBase::PlayerAreaMouseUp);
+  BindArea<MainBase>(this, t.Table, &MainBase::TableMouseDown, &MainBase::PlainAreaMouseMove,
+                     &MainBase::TableMouseUp);
+  BindArea<MainBase>(this, t.OpponentArea, &MainBase::OpponentAreaMouseDown, &MainBase::PlainAreaMouseMove,
+                     &MainBase::PlainAreaMouseUp);
+  BindArea<MainBase>(this, t.picStatusBar, &MainBase::StatusBarMouseDownHandler,
+                     &MainBase::StatusBarMouseMoveHandler, &MainBase::StatusBarMouseUpHandler);
+  BindArea<MainBase>(this, t.picRules, nullptr, &MainBase::PlainAreaMouseMove, &MainBase::RulesMouseUp);
+  for (PictureArea* a : {t.Form, t.picScoresheet, t.picBanner[0], t.picBanner[1]})
+    BindArea<MainBase>(this, a, nullptr, &MainBase::PlainAreaMouseMove, &MainBase::PlainAreaMouseUp);
+  for (PictureArea* a : {t.DeckBox, t.DiscardArea, t.PlayerArea, t.Table, t.picStatusBar})
+    if (a) a->onDblClick = [this] { DblClick(); };
+}
+
+void MainBase::WatchSessionEnd(QObject* context) {
+  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    QObject::connect(app, &QGuiApplication::commitDataRequest, context, [this] { sessionEnding_ = true; });
+}
 
 void MainBase::DeckBoxMouseDown(int button, int shift, int x, int y) {
   StockReleaseDuringPress = false;
@@ -360,6 +397,10 @@ void MainBase::CmdAutoPlayer(bool welcome) {
 void MainBase::StopAutoPlayer() {
   // The second call of the toggle: the item is unchecked and the running loop ends.
   if (AutoPlayCheckedFlag()) CmdAutoPlayer(false);
+}
+
+void MainBase::PointToStartButton() {
+  if (!AutoPlayerRuns()) PlacePointerOnStartButton();
 }
 
 void MainBase::ShowAutoPlayerFinished() {

@@ -16,14 +16,20 @@
 #include <cstdlib>
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "framework/table_ops.h"
+#include "platform/forms/picture_area.h"
 
 class QDialog;
+class QEvent;
 class QMenu;
 class QObject;
 
 namespace framework {
+
+class TableWindow;
+using platform::forms::PictureArea;
 
 // The mode codes the shared routines take; each program maps them to its own numbers (the
 // gin rummy program 800 to 803, the pinochle program 1 to 4).
@@ -69,6 +75,16 @@ struct StepGuard {
 inline bool Far(int x, int y, int px, int py, int distance) {
   return std::abs(x - px) > distance || std::abs(y - py) > distance;
 }
+
+// A point of an area in client pixels.
+inline QPoint ClientPoint(const PictureArea* area, int x, int y) { return area->pos() + QPoint(x, y); }
+// Whether a client point lies over the drawn cards of the visible hand strip (the cards from
+// handLeft, handWidth wide, in strip pixels).
+bool OverDrawnHand(const PictureArea* strip, int handLeft, int handWidth, QPoint p);
+// The hand drag's test position in strip pixels: the floating card's left edge a quarter card
+// below its top, or the pointer when no card floats.
+QPoint HandTestPosition(const PictureArea* strip, const PictureArea* floatCard, bool floating, int cardHeight, int x,
+                        int y);
 
 // Opens a file with the desktop's opener (never a shell): 0 opened, 2 missing, 31 the opener
 // failed.
@@ -124,6 +140,20 @@ class MainBase : public virtual TableOps {
   void PlainAreaMouseMove(int button, int shift, int x, int y);
   void PlainAreaMouseUp(int button, int shift, int x, int y);
   void DblClick();
+
+  // Binds handlers of the program's window (nullptr: none) to an area's mouse events.
+  template <class M>
+  static void BindArea(M* main, PictureArea* area, std::type_identity_t<void (M::*)(int, int, int, int)> down,
+                       std::type_identity_t<void (M::*)(int, int, int, int)> move,
+                       std::type_identity_t<void (M::*)(int, int, int, int)> up) {
+    if (!area) return;
+    if (down) area->onMouseDown = [main, down](int b, int s, int x, int y) { (main->*down)(b, s, x, y); };
+    if (move) area->onMouseMove = [main, move](int b, int s, int x, int y) { (main->*move)(b, s, x, y); };
+    if (up) area->onMouseUp = [main, up](int b, int s, int x, int y) { (main->*up)(b, s, x, y); };
+  }
+  // Binds the handlers above to the table's areas, and the double click to the areas that
+  // have a gesture (the program binds its own areas after).
+  void ConnectSharedHandlers(TableWindow& table);
 
   // ---- the program's gesture bodies the handlers run ----
   virtual void StockMouseDown(int button, int shift, int x, int y) = 0;
@@ -204,8 +234,11 @@ class MainBase : public virtual TableOps {
   // is unchecked, and the tear-down back to the player's own session (waiting: play waited for
   // the Start button when it began).
   virtual void RunAutoPlayer(bool waiting) = 0;
-  // The pointer is never moved to the Start button while the AutoPlayer plays.
-  bool StartButtonPointerAllowed() const { return !AutoPlayerRuns(); }
+  // Puts the pointer on the Start button, never while the AutoPlayer plays (its Stop button
+  // takes the place; the set-up puts the pointer there before it runs).
+  void PointToStartButton();
+  // Where the program's table puts the pointer for the Start button.
+  virtual void PlacePointerOnStartButton() = 0;
   // The AutoPlayer's closing box: "Scores" once a game was completed.
   void ShowAutoPlayerFinished();
   // A gesture whose release never came is put back (the lifted card, the pointer).
@@ -261,6 +294,15 @@ class MainBase : public virtual TableOps {
   // ignored, so a body never acts on what another gesture left behind.
   int pressOwner_ = 0;
   bool gestureOpen_ = false;  // an accepted press awaits its release
+  // The end of the desktop session is watched: a close that comes from it is no clean exit
+  // of the user's, so the mark of a clean exit is then not written.
+  void WatchSessionEnd(QObject* context);
+  bool KeepsOutAtSessionEnd(const std::string& key) const { return sessionEnding_ && key == "LastExitOK"; }
+  // The window's activation changed: a gesture whose release may never come is looked at.
+  void ActivationChanged(QObject* context, bool active) {
+    if (!active) ScheduleGestureCheck(context);
+  }
+
   // Looks again, while a box is open or the window lost the focus, whether the release of the
   // open gesture can still come; resets it when not.
   void ScheduleGestureCheck(QObject* context);
@@ -274,6 +316,7 @@ class MainBase : public virtual TableOps {
   int bodyDepth_ = 0;
   int maxBodyDepth_ = 0;
   bool closing_ = false;
+  bool sessionEnding_ = false;
 };
 
 }  // namespace framework

@@ -14,24 +14,18 @@ namespace pinochle_ui {
 
 using namespace platform::forms;
 
+using framework::ClientPoint;
 using framework::Far;
 using framework::StepGuard;
 
 // ---- where a point of the table lies ----
 
-QPoint Main::ClientPoint(const PictureArea* area, int x, int y) const { return area->pos() + QPoint(x, y); }
-
 bool Main::OverDrawnHand(QPoint p) const {
-  const pinochle::Game& g = game();
-  if (!PlayerArea->isVisible()) return false;
-  const QRect strip = PlayerArea->geometry();
-  const int left = strip.left() + g.PlayerHandLeft;
-  return p.x() >= left && p.x() <= left + g.PlayerHandWidth && p.y() >= strip.top() && p.y() <= strip.top() + strip.height();
+  return framework::OverDrawnHand(PlayerArea, game().PlayerHandLeft, game().PlayerHandWidth, p);
 }
 
 QPoint Main::HandTestPosition(int x, int y) const {
-  if (!FloatCardShown) return {x, y};
-  return {picFloatCard->x() - PlayerArea->x(), picFloatCard->y() + game().CardHeight / 4 - PlayerArea->y()};
+  return framework::HandTestPosition(PlayerArea, picFloatCard, FloatCardShown, game().CardHeight, x, y);
 }
 
 pinochle::DropTarget Main::DropTargetAt(int stripX, int stripY) const {

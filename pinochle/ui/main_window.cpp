@@ -34,34 +34,16 @@ Main::Main(pinochle::Game& game, QWidget* parent) : PinochleTable(game, parent),
   setObjectName("Main");
   setWindowTitle("Pinochle by Velmora Games");
   BuildMenus();
-  if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-    connect(app, &QGuiApplication::commitDataRequest, this, [this] { sessionEnding_ = true; });
+  WatchSessionEnd(this);
   ConnectHandlers();
 }
 
 Main::~Main() = default;
 
 void Main::ConnectHandlers() {
-  using Handler = void (Main::*)(int, int, int, int);
-  auto bind = [this](PictureArea* area, Handler down, Handler move, Handler up) {
-    if (!area) return;
-    if (down) area->onMouseDown = [this, down](int b, int s, int x, int y) { (this->*down)(b, s, x, y); };
-    if (move) area->onMouseMove = [this, move](int b, int s, int x, int y) { (this->*move)(b, s, x, y); };
-    if (up) area->onMouseUp = [this, up](int b, int s, int x, int y) { (this->*up)(b, s, x, y); };
-  };
-  bind(DeckBox, &Main::DeckBoxMouseDown, &Main::DeckBoxMouseMove, &Main::DeckBoxMouseUp);
+  ConnectSharedHandlers(*this);
   // The trick area has no press of its own and cannot be dragged from.
-  bind(DiscardArea, nullptr, &Main::DiscardAreaMouseMove, &Main::DiscardAreaMouseUp);
-  bind(PlayerArea, &Main::PlayerAreaMouseDown, &Main::PlayerAreaMouseMove, &Main::PlayerAreaMouseUp);
-  bind(Table, &Main::TableMouseDown, &Main::PlainAreaMouseMove, &Main::TableMouseUp);
-  bind(OpponentArea, &Main::OpponentAreaMouseDown, &Main::PlainAreaMouseMove, &Main::PlainAreaMouseUp);
-  bind(picStatusBar, &Main::StatusBarMouseDownHandler, &Main::StatusBarMouseMoveHandler,
-       &Main::StatusBarMouseUpHandler);
-  bind(picRules, nullptr, &Main::PlainAreaMouseMove, &Main::RulesMouseUp);
-  for (PictureArea* a : {Form, picScoresheet, picBanner[0], picBanner[1]})
-    bind(a, nullptr, &Main::PlainAreaMouseMove, &Main::PlainAreaMouseUp);
-  for (PictureArea* a : {DeckBox, DiscardArea, PlayerArea, Table, picStatusBar})
-    if (a) a->onDblClick = [this] { DblClick(); };
+  BindArea(this, DiscardArea, nullptr, &Main::DiscardAreaMouseMove, &Main::DiscardAreaMouseUp);
 }
 
 // ---- start-up ----
@@ -182,13 +164,13 @@ void Main::EndProgram() {
 void Main::SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                                 const std::string& defaultValue) {
   // A close that comes from the end of the session is no clean exit of the user's.
-  if (sessionEnding_ && key == "LastExitOK") return;
+  if (KeepsOutAtSessionEnd(key)) return;
   PinochleTable::SaveSettingIfChanged(section, key, value, defaultValue);
 }
 
 void Main::changeEvent(QEvent* event) {
   PinochleTable::changeEvent(event);
-  if (event->type() == QEvent::ActivationChange && !isActiveWindow()) ScheduleGestureCheck(this);
+  if (event->type() == QEvent::ActivationChange) ActivationChanged(this, isActiveWindow());
 }
 
 void Main::ResetGestureState() {
@@ -210,11 +192,6 @@ void Main::ResetGestureState() {
   handDragged_ = false;
   SetMousePointer(pinochle::PointerDefault);
   if (!g.NoRoundRunning) DrawPlayerHand(pinochle::Mode1);
-}
-
-void Main::MoveCursorToStartButton() {
-  if (!StartButtonPointerAllowed()) return;
-  PinochleTable::MoveCursorToStartButton();
 }
 
 void Main::WaitForSound() {

@@ -173,7 +173,7 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   void WaitForSound() override;
   void PickUpStockCard(bool faceUp, bool single) override;
   // The pointer goes to the Start button, never while the AutoPlayer plays.
-  void MoveCursorToStartButton() override;
+  void MoveCursorToStartButton() override { PointToStartButton(); }
   void SaveSettingIfChanged(const std::string& section, const std::string& key, const std::string& value,
                             const std::string& defaultValue) override;
 
@@ -210,6 +210,7 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   void CheckAutoPlayItem(bool on) override;
   bool ScoreboardUnsaved() override;
   void RunAutoPlayer(bool waiting) override;
+  void PlacePointerOnStartButton() override { PinochleTable::MoveCursorToStartButton(); }
   int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
 
  public:
@@ -218,8 +219,7 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
  private:
   void ConnectHandlers();
   static int Area(DragArea a) { return static_cast<int>(a); }
-  // Points of the table in client pixels, and where they fall.
-  QPoint ClientPoint(const PictureArea* area, int x, int y) const;
+  // Where points of the table (client pixels) fall.
   bool OverDrawnHand(QPoint client) const;
   // The hand drag's test position in strip pixels: the floating card's left edge a quarter card
   // below its top, or the pointer when no card floats.
@@ -229,7 +229,6 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   bool autoPlayChecked_ = false;
   bool handDragged_ = false;   // the hand press became a drag
   bool matClickRunning_ = false;
-  bool sessionEnding_ = false;
 };
 
 }  // namespace pinochle_ui

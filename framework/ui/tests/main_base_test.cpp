@@ -74,6 +74,7 @@ class Guards : public framework::MainBase {
   void CheckAutoPlayItem(bool) override {}
   bool ScoreboardUnsaved() override { return false; }
   void RunAutoPlayer(bool) override {}
+  void PlacePointerOnStartButton() override {}
   bool waiting = false, checked = false;
   int skill = -1, gameNumber = 1;
   std::string name, speech;

@@ -148,4 +148,45 @@ TEST(AutoPlayerInTheWindow, StopsAtOnceOnTheStopButtonInTheMiddleOfAGlide) {
   EXPECT_FALSE(t.g().CommandBusy);
 }
 
+// Counts where the pointer would be put on the Start button (the offscreen display never moves
+// it).
+class PointerWatch : public TestMain {
+ public:
+  using TestMain::TestMain;
+  int placed = 0;
+
+ protected:
+  void PlacePointerOnStartButton() override { ++placed; }
+};
+
+TEST(AutoPlayerInTheWindow, ThePointerStaysOffTheStartButtonWhileItPlays) {
+  UseDesktop();
+  platform::FixedClock clock;
+  pinochle::Game g;
+  g.clock = &clock;
+  g.rng.Seed(6);
+  PointerWatch w(g);
+  g.ops = &w;
+  w.configure = [](pinochle::Game& game) { game.PrefNoStartReminder = true; };
+  ASSERT_TRUE(w.FormLoad());
+  ASSERT_TRUE(g.WaitingForStart);
+  int passes = 0, placedDuringRun = 0, placedAtFirstPass = 0;
+  w.afterPass = [&] {
+    if (++passes == 1) placedAtFirstPass = w.placed;
+    // The engine's own request and a command's alike are refused while it plays.
+    w.MoveCursorToStartButton();
+    placedDuringRun = w.placed - placedAtFirstPass;
+    if (passes == 5) w.StopAutoPlayer();
+  };
+  const int before = w.placed;
+  w.CmdAutoPlayer(false);
+  EXPECT_EQ(passes, 5);
+  EXPECT_EQ(placedDuringRun, 0);
+  // The set-up puts it on the Stop button before the run; the end back on Start.
+  EXPECT_GT(placedAtFirstPass, before);
+  EXPECT_GT(w.placed, placedAtFirstPass);
+  EXPECT_TRUE(g.WaitingForStart);
+  platform::forms::SetQuitting(false);
+}
+
 }  // namespace
