@@ -2,12 +2,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -18,13 +16,10 @@
 #include "gin/layout.h"
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/raster.h"
-#include "platform/runtime/paths.h"
-#include "framework/ui/help_window.h"
 #include "table/table_window.h"
 
 namespace table {
 
-using platform::forms::FromStoredColour;
 
 namespace {
 
@@ -96,11 +91,6 @@ constexpr CounterLook kCounters[6] = {{"Points per game", 25, 50}, {"Winning bon
 
 constexpr int PreviewWidth = 71, PreviewHeight = 96;
 
-QString ColourCss(long back, long text) {
-  const QColor b(FromStoredColour(back)), t(FromStoredColour(text));
-  return QString("background-color: %1; color: %2;").arg(b.name(), t.name());
-}
-
 }  // namespace
 
 static framework::ConfigProfile Profile() {
@@ -113,18 +103,7 @@ Config::Config(GinTable& window) : ConfigOf(&window, Profile(), window) {
   ConnectPoints();
   model.onShowStandardBack = [this](int n) { ShowStandardBack(n); };
   model.onShowCustomBack = [this] { ShowCustomBack(); };
-  model.onTextBoxColours = [this] {
-    const QString css = ColourCss(w_.game().PrefDialogBackColor, 0);
-    for (QLineEdit* box : {txtSoundFileName, txtMusicFileName, txtSpeechFont, txtSpeechDict}) box->setStyleSheet(css);
-  };
-  model.onHide = [this] { hide(); };
-  model.onHelp = [this](int context) {
-    framework::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), "\\gorvikmy.hlp"), context);
-  };
-  model.chooseColour = [this](long start) {
-    const QColor chosen = QColorDialog::getColor(QColor(FromStoredColour(start)), this, "Color");
-    return chosen.isValid() ? platform::forms::ToStoredColour(chosen.rgb()) : start;
-  };
+  BindCommonViews(model, "\\gorvikmy.hlp", [this] { return w_.game().PrefDialogBackColor; });
 }
 
 void Config::Build() {

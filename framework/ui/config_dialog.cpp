@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGroupBox>
@@ -16,7 +17,9 @@
 #include <filesystem>
 
 #include "framework/file_helpers.h"
+#include "framework/ui/help_window.h"
 #include "platform/forms/raster.h"
+#include "platform/runtime/paths.h"
 
 namespace framework {
 
@@ -297,6 +300,23 @@ void ConfigDialog::BuildTabs(const std::vector<Tab>& tabs) {
 }
 
 // ---- the model on the controls ----
+
+void ConfigDialog::BindCommonViews(PreferenceControls& m, const std::string& helpFile,
+                                   const std::function<long()>& dialogBack) {
+  m.onTextBoxColours = [this, dialogBack] {
+    const QString css = ColourCss(dialogBack(), 0);
+    for (QLineEdit* box : {txtSoundFileName, txtMusicFileName, txtSpeechFont, txtSpeechDict}) box->setStyleSheet(css);
+  };
+  m.onHide = [this] { hide(); };
+  m.onHelp = [this, helpFile](int context) {
+    ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), helpFile), context);
+  };
+  m.chooseColour = [this](long start) {
+    const QColor chosen = QColorDialog::getColor(QColor(platform::forms::FromStoredColour(start)), this, "Color");
+    return chosen.isValid() ? platform::forms::ToStoredColour(chosen.rgb()) : start;
+  };
+  m.browse = BrowseForFile;
+}
 
 void ConfigDialog::ConnectControls() {
   for (int i = 0; i < static_cast<int>(optnum.size()); ++i)

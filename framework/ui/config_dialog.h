@@ -124,6 +124,11 @@ class ConfigDialog : public QDialog {
   void SyncControls(const PreferenceControls& m);
   // Connects every control to its routine.
   void ConnectControls();
+  // The model's views every program's dialog gives alike: the file boxes in the dialog's
+  // background colour (dialogBack, stored), the dialog put away, the help window on the
+  // program's help file (written the rules' way below the program folder: "\gorvikmy.hlp"),
+  // the colour dialog and the file dialog.
+  void BindCommonViews(PreferenceControls& m, const std::string& helpFile, const std::function<long()>& dialogBack);
   // Runs a model routine for a control, then shows the model again (nothing while showing it).
   template <class F>
   void Act(F&& f) {

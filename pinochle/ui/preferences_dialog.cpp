@@ -1,11 +1,9 @@
 #include "pinochle/ui/preferences_dialog.h"
 
 #include <QCheckBox>
-#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,12 +12,8 @@
 #include "pinochle/ui/main_window.h"
 #include "platform/forms/picture_loader.h"
 #include "platform/forms/raster.h"
-#include "platform/runtime/paths.h"
-#include "framework/ui/help_window.h"
 
 namespace pinochle_ui {
-
-using platform::forms::FromStoredColour;
 
 namespace {
 
@@ -51,20 +45,7 @@ Config::Config(QWidget* parent, PreferenceWindow& window) : ConfigOf(parent, Pro
   ConnectControls();
   model.onShowStandardBack = [this](int n) { ShowStandardBack(n); };
   model.onShowCustomBack = [this] { ShowCustomBack(); };
-  model.onTextBoxColours = [this] {
-    const QColor back(FromStoredColour(w_.Options().Colours[pinochle::DialogBackColor]));
-    const QString css = QString("background-color: %1; color: black;").arg(back.name());
-    for (QLineEdit* box : {txtSoundFileName, txtMusicFileName, txtSpeechFont, txtSpeechDict}) box->setStyleSheet(css);
-  };
-  model.onHide = [this] { hide(); };
-  model.onHelp = [this](int context) {
-    framework::ShowHelp(this, platform::ConvertPath(platform::ProgramFolder(), PinochleProfile.HelpFile), context);
-  };
-  model.chooseColour = [this](long start) {
-    const QColor chosen = QColorDialog::getColor(QColor(FromStoredColour(start)), this, "Color");
-    return chosen.isValid() ? platform::forms::ToStoredColour(chosen.rgb()) : start;
-  };
-  model.browse = framework::BrowseForFile;
+  BindCommonViews(model, PinochleProfile.HelpFile, [this] { return w_.Options().Colours[pinochle::DialogBackColor]; });
 }
 
 void Config::Build() {
