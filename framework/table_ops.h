@@ -59,6 +59,20 @@ class TableOps {
   virtual void ShowPlayerBanner() {}
   // Makes the mat, the score sheet and the rules panel visible (before the cut for the deal).
   virtual void ShowTableForCut() {}
+  // ---- the table's areas ----
+  virtual void SetPlayerAreaVisible(bool /*visible*/) {}
+  // Whether the hand strip takes mouse input.
+  virtual void EnablePlayerArea(bool /*on*/) {}
+  virtual void EnableStockBox(bool /*on*/) {}
+  // ---- the floating card ----
+  // Moves the floating card to (x, y) at once, or in steps (window pixels); GlideStock moves
+  // the stock box in steps.
+  virtual void MoveFloatCard(int /*x*/, int /*y*/) {}
+  virtual void GlideFloatCard(int /*x*/, int /*y*/) {}
+  virtual void GlideStock(int /*x*/, int /*y*/) {}
+  virtual void HideFloatCard() {}
+  // The floating card's rounded corners in the colours of what lies under them.
+  virtual void PaintFloatCorners(bool /*force*/) {}
   // ---- the end of the program ----
   // Writes the player's scoreboard file and the game in progress.
   virtual void SavePlayerScoreboard() {}

@@ -73,12 +73,7 @@ class TableOps : public virtual framework::TableOps {
   virtual void PickUpOpponentCard(int /*card*/, int /*slot*/, bool /*lastCard*/) {}
   virtual void PickUpDiscards(int /*index*/) {}
   virtual void DrawDraggedCards(int /*card*/, int /*slot*/) {}
-  virtual void MoveFloatCard(int /*x*/, int /*y*/) {}
-  virtual void GlideFloatCard(int /*x*/, int /*y*/) {}
-  virtual void GlideStock(int /*x*/, int /*y*/) {}
-  virtual void HideFloatCard() {}
   virtual void ReplaceFloatCardOverHand() {}
-  virtual void PaintFloatCorners(bool /*force*/) {}
   // ---- status bar ----
   virtual void RedrawRoundAndTurn() {}
   virtual void RedrawStatusButtons(int /*which*/) {}
@@ -116,13 +111,11 @@ class TableOps : public virtual framework::TableOps {
   // The drawing side of a round's reset (pile one card wide, meld area empty, pitch and row
   // step back to normal, the mat disabled); the engine resets the round's state itself.
   virtual void ResetTableForRound() {}
-  virtual void SetPlayerAreaVisible(bool /*visible*/) {}
   virtual void SetOpponentAreaVisible(bool /*visible*/) {}
   // The stock box drawn as an empty stock.
   virtual void DrawEmptyStock() {}
   // Moves the stock box to (x, y) at once (window pixels); GlideStock moves it in steps.
   virtual void PlaceStock(int /*x*/, int /*y*/) {}
-  virtual void EnableStockBox(bool /*on*/) {}
   // Fits the hand spacing for a ten-card deal when it is not fitted yet, and centres both hands.
   virtual void PrepareHandsForDeal() {}
   // The effects of turning the top stock card onto the pile (wait for the sound, the glide
@@ -153,8 +146,7 @@ class TableOps : public virtual framework::TableOps {
   // moves them and repaints the mat.
   virtual void ScoresheetResized() {}
   // ---- player moves ----
-  // Whether the hand strip and the discard pile take mouse input.
-  virtual void EnablePlayerArea(bool /*on*/) {}
+  // Whether the discard pile takes mouse input (EnablePlayerArea: the hand strip).
   virtual void EnableDiscardArea(bool /*on*/) {}
 };
 

@@ -179,7 +179,6 @@ void GinTable::PrepareHandsForDeal() {
   game_.OpponentHandLeft = static_cast<int>(CInt((game_.OpponentArea.Width - game_.OpponentHandWidth) / 2.0));
 }
 
-void GinTable::SetPlayerAreaVisible(bool visible) { PlayerArea->setVisible(visible); }
 void GinTable::SetOpponentAreaVisible(bool visible) { OpponentArea->setVisible(visible); }
 void GinTable::EnableTableArea(bool on) { Table->setEnabled(on); }
 void GinTable::EnableMeldArea(bool on) { MeldArea->setEnabled(on); }
@@ -344,8 +343,6 @@ void GinTable::PlaceStock(int x, int y) {
   game_.DeckBox.Top = y;
   DeckBox->move(x, y);
 }
-
-void GinTable::EnableStockBox(bool on) { DeckBox->setEnabled(on); }
 
 void GinTable::TurnUpStockToDiscard(int mode) {
   WaitForSound();

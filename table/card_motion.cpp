@@ -53,8 +53,6 @@ int GinTable::GlideStockSteps(double distance) const {
   return framework::StockGlideSteps(distance, game_.PrefAnimation);
 }
 
-void GinTable::MoveFloatCard(int x, int y) { Float.Move(x, y); }
-
 void GinTable::GlideFloatCard(int x, int y) {
   const int steps = Float.Glide(x, y);
   // A stack dropped on the melds ends at the meld area's bottom.
@@ -65,10 +63,6 @@ void GinTable::GlideFloatCard(int x, int y) {
                                     bottom - picFloatCard->y());
   }
 }
-
-void GinTable::GlideStock(int x, int y) { Float.GlideStock(x, y); }
-
-void GinTable::HideFloatCard() { Float.Hide(); }
 
 void GinTable::LoadCardIntoFloat(int rop, int card) {
   if (picFloatCard->width() < game_.CardDrawWidth || picFloatCard->height() < game_.CardHeight)
@@ -211,11 +205,5 @@ void GinTable::ReplaceFloatCardOverHand() {
   GlideFloatCard(game_.PlayerArea.Left + game_.PlayerHandLeft + (game_.DraggedSlot - 1) * game_.PlayerCardStep,
                  game_.PlayerArea.Top + stagger);
 }
-
-// ---- rounded corners over any background ----
-
-void GinTable::SampleFloatCorners(int x, int y) { Float.SampleCorners(x, y); }
-
-void GinTable::PaintFloatCorners(bool force) { Float.PaintCorners(force); }
 
 }  // namespace table

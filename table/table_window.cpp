@@ -51,7 +51,7 @@ constexpr QRgb StatusBarGrey = 0xC0C0C0;
 constexpr QRgb ScoresheetGrey = 0xC0C0C0;
 }  // namespace
 
-GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent), Float(*this, game), game_(game) {
+GinTable::GinTable(gin::Game& game, QWidget* parent) : TableWindow(game, parent), game_(game) {
   SetUpFloatCard();
   media = std::make_unique<Media>(this);
   connect(media->MusicTimer, &QTimer::timeout, this, [this] { MusicTimerTick(*this); });
@@ -435,8 +435,6 @@ void GinTable::ShowRoundScore(const gin::RoundScoreLabels& labels) {
   if (!IsQuitting()) box.exec();
   RoundScore = nullptr;
 }
-
-void GinTable::EnablePlayerArea(bool on) { PlayerArea->setEnabled(on); }
 
 void GinTable::EnableDiscardArea(bool on) { DiscardArea->setEnabled(on); }
 

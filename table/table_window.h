@@ -19,7 +19,6 @@
 #include <memory>
 #include <string>
 
-#include "framework/ui/float_card.h"
 #include "framework/ui/table_window.h"
 #include "gin/game.h"
 #include "gin/table_ops.h"
@@ -115,7 +114,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void DrawStockTopFaceUp() override;
   void DrawEmptyStock() override;
   void PlaceStock(int x, int y) override;
-  void EnableStockBox(bool on) override;
   void DrawDiscardPile() override;
   void DrawDiscardCard(int card, int index) override;
   void DrawDiscardTop() override;
@@ -128,7 +126,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void TurnUpStockToDiscard(int mode) override;
   void ResetTableForRound() override;
   void PrepareHandsForDeal() override;
-  void SetPlayerAreaVisible(bool visible) override;
   void SetOpponentAreaVisible(bool visible) override;
   void EnableTableArea(bool on) override;
   void EnableMeldArea(bool on) override;
@@ -139,7 +136,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void CloseIntroWindow() override;
   void ShowActionMessage(int code) override;
   bool IsAutoPlayChecked() override { return autoPlayChecked_; }
-  void EnablePlayerArea(bool on) override;
   void EnableDiscardArea(bool on) override;
   void ScoresheetResized() override;
   void StopMusic() override;
@@ -191,14 +187,10 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   bool StatusTipsOff() const override { return game_.PrefNoTips; }
 
   // ---- the floating card and card motion ----
-  // The floating card and its glides, with gin's rules.
-  framework::FloatCard Float;
   // Timings of the motion (a glide waits one frame between its steps); tests set them to 0.
   int& GlideFrameMs = Float.FrameMs;
-  void MoveFloatCard(int x, int y) override;
+  // A stack dropped on the melds ends at the meld area's bottom.
   void GlideFloatCard(int x, int y) override;
-  void GlideStock(int x, int y) override;
-  void HideFloatCard() override;
   void LoadCardIntoFloat(int rop, int card) override;
   void PickUpStockCard(bool faceUp) override;
   void PickUpPlayerCard(int card, int slot) override;
@@ -207,8 +199,6 @@ class GinTable : public framework::TableWindow, public gin::TableOps {
   void LoadDiscardTopIntoFloat(int index);
   void DrawDraggedCards(int card, int slot) override;
   void ReplaceFloatCardOverHand() override;
-  void SampleFloatCorners(int x, int y);
-  void PaintFloatCorners(bool force) override;
   // The glide's step count for a distance (speed and turn phase applied).
   int GlideSteps(double distance) const;
   int GlideStockSteps(double distance) const;

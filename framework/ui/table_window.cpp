@@ -23,7 +23,8 @@ namespace framework {
 
 using namespace platform::forms;
 
-TableWindow::TableWindow(TableGeometry& geometry, QWidget* parent) : QMainWindow(parent), geometry_(geometry) {
+TableWindow::TableWindow(TableGeometry& geometry, QWidget* parent)
+    : QMainWindow(parent), Float(*this, geometry), geometry_(geometry) {
   Timer1 = new QTimer(this);
   Timer1->setSingleShot(true);
   connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
@@ -249,6 +250,19 @@ void TableWindow::ShowTableForCut() {
   picScoresheet->show();
   picRules->show();
 }
+
+void TableWindow::SetPlayerAreaVisible(bool visible) { PlayerArea->setVisible(visible); }
+void TableWindow::EnablePlayerArea(bool on) { PlayerArea->setEnabled(on); }
+void TableWindow::EnableStockBox(bool on) { DeckBox->setEnabled(on); }
+
+// ---- the floating card ----
+
+void TableWindow::MoveFloatCard(int x, int y) { Float.Move(x, y); }
+void TableWindow::GlideFloatCard(int x, int y) { Float.Glide(x, y); }
+void TableWindow::GlideStock(int x, int y) { Float.GlideStock(x, y); }
+void TableWindow::HideFloatCard() { Float.Hide(); }
+void TableWindow::SampleFloatCorners(int x, int y) { Float.SampleCorners(x, y); }
+void TableWindow::PaintFloatCorners(bool force) { Float.PaintCorners(force); }
 
 // ---- card sizes ----
 

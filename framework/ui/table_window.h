@@ -19,6 +19,7 @@
 
 #include "framework/geometry.h"
 #include "framework/table_ops.h"
+#include "framework/ui/float_card.h"
 #include "framework/ui/action_messages.h"
 #include "framework/ui/message_dialog.h"
 #include "framework/ui/status_bar.h"
@@ -118,6 +119,19 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   virtual void HideAreas(bool clearWindow);
   // Makes the mat, the score sheet and the rules panel visible.
   void ShowTableForCut() override;
+  void SetPlayerAreaVisible(bool visible) override;
+  void EnablePlayerArea(bool on) override;
+  void EnableStockBox(bool on) override;
+
+  // ---- the floating card ----
+  // The floating card and its glides; the program sets its rules.
+  FloatCard Float;
+  void MoveFloatCard(int x, int y) override;
+  void GlideFloatCard(int x, int y) override;
+  void GlideStock(int x, int y) override;
+  void HideFloatCard() override;
+  void SampleFloatCorners(int x, int y);
+  void PaintFloatCorners(bool force) override;
 
   // ---- the custom card back ----
   // The custom back's picture, stretched to a card and framed, into its cell of the sheet (a

@@ -61,8 +61,6 @@ class TableOps : public virtual framework::TableOps {
   virtual void TrimHandWidthForEmptySlots() {}
   virtual void ClearPlayerArea() {}
   virtual void ClearOpponentArea() {}
-  virtual void SetPlayerAreaVisible(bool /*visible*/) {}
-  virtual void EnablePlayerArea(bool /*on*/) {}
   virtual void DrawPlayerCardRaised(int /*slot*/, bool /*selected*/) {}
   // ---- stock and trump ----
   virtual void DrawStock(int /*mode*/) {}
@@ -71,7 +69,6 @@ class TableOps : public virtual framework::TableOps {
   virtual void HideStock() {}
   virtual void ClearDeckBox() {}
   virtual void SetStockVisible(bool /*visible*/) {}
-  virtual void EnableStockBox(bool /*on*/) {}
   virtual void CentreDeckBoxOnTable(bool /*glide*/) {}
   virtual void PickUpStockCard(bool /*faceUp*/, bool /*single*/) {}
   virtual void DrawStockTopFaceUp(int /*rop*/) {}
@@ -97,7 +94,6 @@ class TableOps : public virtual framework::TableOps {
   virtual void GlideCardToTrick(int /*side*/) {}
   virtual void GlideCardsToMeld(int /*side*/) {}
   virtual void GlideStockCardToHand(int /*side*/, int /*slot*/) {}
-  virtual void HideFloatCard() {}
   virtual void ReplaceFloatCardOverHand() {}
   // ---- status bar ----
   virtual void RedrawTurnField() {}

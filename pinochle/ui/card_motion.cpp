@@ -63,14 +63,6 @@ void PinochleTable::PauseUnlessFast(int ms) {
   Pause(ms);
 }
 
-void PinochleTable::MoveFloatCard(int x, int y) { Float.Move(x, y); }
-void PinochleTable::GlideFloatCard(int x, int y) { Float.Glide(x, y); }
-void PinochleTable::GlideStock(int x, int y) { Float.GlideStock(x, y); }
-void PinochleTable::SampleFloatCorners(int x, int y) { Float.SampleCorners(x, y); }
-void PinochleTable::PaintFloatCorners(bool force) { Float.PaintCorners(force); }
-
-void PinochleTable::HideFloatCard() { Float.Hide(); }
-
 void PinochleTable::LoadCardIntoFloat(int card) {
   const int cdw = game_.CardDrawWidth, ch = game_.CardHeight;
   if (picFloatCard->width() < cdw || picFloatCard->height() < ch)

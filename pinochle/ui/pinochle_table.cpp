@@ -30,7 +30,7 @@ constexpr QRgb PanelGrey = 0xC0C0C0;
 }  // namespace
 
 PinochleTable::PinochleTable(pinochle::Game& game, QWidget* parent)
-    : TableWindow(game, parent), Float(*this, game), game_(game) {
+    : TableWindow(game, parent), game_(game) {
   CreateSharedAreas(Title, PanelGrey, PanelGrey);
   SetUpFloatCard();
 }
@@ -253,8 +253,6 @@ void PinochleTable::HideStock() {
 
 void PinochleTable::SetStockVisible(bool visible) { DeckBox->setVisible(visible); }
 
-void PinochleTable::EnableStockBox(bool on) { DeckBox->setEnabled(on); }
-
 void PinochleTable::CentreDeckBoxOnTable(bool glide) {
   const framework::AreaRect& mat = game_.Table;
   const int left = mat.Left + (mat.Width - game_.CardDrawWidth + 1) / 2;
@@ -295,10 +293,6 @@ void PinochleTable::ClearOpponentArea() {
   FillBackground(OpponentArea, 0, 0, OpponentArea->width(), OpponentArea->height());
   OpponentArea->Refresh();
 }
-
-void PinochleTable::SetPlayerAreaVisible(bool visible) { PlayerArea->setVisible(visible); }
-
-void PinochleTable::EnablePlayerArea(bool on) { PlayerArea->setEnabled(on); }
 
 void PinochleTable::Beep() { TableWindow::Beep(); }
 

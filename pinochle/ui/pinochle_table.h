@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "framework/ui/float_card.h"
 #include "framework/ui/media.h"
 #include "framework/ui/table_window.h"
 #include "pinochle/engine/action_messages.h"
@@ -103,14 +102,11 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void ClearDeckBox() override;
   void HideStock() override;
   void SetStockVisible(bool visible) override;
-  void EnableStockBox(bool on) override;
   void CentreDeckBoxOnTable(bool glide) override;
   void ClearDiscardArea(bool repaint) override;
   void ResetTrickArea() override;
   void ClearPlayerArea() override;
   void ClearOpponentArea() override;
-  void SetPlayerAreaVisible(bool visible) override;
-  void EnablePlayerArea(bool on) override;
   void Beep() override;
   void ShowPlainMessage(const std::string& text) override;
   void SetMousePointer(int kind) override;
@@ -145,19 +141,12 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void ReviewTricks();
 
   // ---- motion (card_motion.cpp) ----
-  // The floating card with the pinochle rules: its glides, the stock box's glide, the corners.
-  framework::FloatCard Float;
   // A drag step is running (the gestures set it): the drag preference decides then whether
   // the floating card shows, otherwise the animation preference does.
   bool DragMoveGuard = false;
   // The steps of a card's glide over a distance (six times finer while a trick sweeps).
   int GlideSteps(double distance) const;
   bool FloatMayShow() const;
-  void MoveFloatCard(int x, int y);
-  void GlideFloatCard(int x, int y);
-  void GlideStock(int x, int y);
-  void SampleFloatCorners(int x, int y);
-  void PaintFloatCorners(bool force);
   // A face, or for 999 the chosen back, into the floating card at (0, 0), shown.
   void LoadCardIntoFloat(int card);
   // A pause that the AutoPlayer's "Quickly" skips.
@@ -176,7 +165,6 @@ class PinochleTable : public framework::TableWindow, public pinochle::TableOps {
   void GlideCardToTrick(int side) override;
   void GlideCardsToMeld(int side) override;
   void GlideStockCardToHand(int side, int slot) override;
-  void HideFloatCard() override;
   void ReplaceFloatCardOverHand() override;
 
   // ---- status bar (status_bar.cpp) ----
