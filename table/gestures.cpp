@@ -5,6 +5,7 @@
 // entries (gin/actions.h); see main_window.h.
 #include <cstdlib>
 
+#include "framework/ui/status_release.h"
 #include "gin/actions.h"
 #include "gin/cards.h"
 #include "gin/layout.h"
@@ -442,33 +443,14 @@ void Main::StatusBarMouseUp(int button, int, int x, int y) {
   BodyScope scope(*this);
   gin::Game& g = game();
   ShowActionMessage(gin::MsgClear);
-  const int n = StatusBarHitTest(x, y);
-  if (g.WaitingForStart) {
-    StatusButtonHeld = false;
-    PressedStatusButton = 0;
-    DrawStatusButton(ButtonStart);
-    if (n == ButtonStart) {
-      g.WaitingForStart = false;
-      gin::StartFromPressButton(g);
-    }
-    return;
-  }
-  if (g.AutoPlayRunning) {
-    StatusButtonHeld = false;
-    if (n == ButtonStopAutoPlay) {
-      DrawStatusButton(ButtonPleaseWait);
-      StopAutoPlayer();
-    }
-    return;
-  }
-  StatusButtonHeld = false;
-  const int pressed = PressedStatusButton;
-  PressedStatusButton = 0;
-  auto isMessage = [](int id) { return id == FieldMessage || id == FieldError; };
-  if (n == 0 || !(n == pressed || (isMessage(n) && isMessage(pressed)))) {
-    if (pressed >= 1 && pressed <= StatusButtonCount) DrawStatusButton(pressed);
-    return;
-  }
+  const int n = framework::ReleaseStatusBar(
+      *this, StatusBarHitTest(x, y), g.WaitingForStart, g.AutoPlayRunning, StatusButtonCount,
+      [&g] {
+        g.WaitingForStart = false;
+        gin::StartFromPressButton(g);
+      },
+      [this] { StopAutoPlayer(); });
+  if (n == 0) return;
   g.LoadingPreferences = true;
   switch (n) {
     case StatusButtonExplain:

@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "framework/ui/main_base.h"
+#include "framework/ui/status_release.h"
 #include "pinochle/engine/cards.h"
 #include "pinochle/engine/melds.h"
 #include "pinochle/engine/round.h"
@@ -226,30 +227,10 @@ void PinochleTable::StatusBarMouseUp(int button, int, int x, int y) {
   using namespace pinochle;
   // A release clears the refusal first: a click on the refusal text takes it away.
   ShowActionMessage(0);
-  const int n = StatusBarHitTest(x, y);
-  if (game_.WaitingForStart) {
-    StatusButtonHeld = false;
-    PressedStatusButton = 0;
-    DrawStatusButton(FieldStart);
-    if (n == FieldStart) StatusStartReleased();
-    return;
-  }
-  if (game_.AutoPlayRunning) {
-    StatusButtonHeld = false;
-    if (n == FieldStopAutoPlay) {
-      DrawStatusButton(FieldPleaseWait);
-      StatusStopReleased();
-    }
-    return;
-  }
-  StatusButtonHeld = false;
-  const int pressed = PressedStatusButton;
-  PressedStatusButton = 0;
-  auto isMessage = [](int id) { return id == FieldMessage || id == FieldError; };
-  if (n == 0 || !(n == pressed || (isMessage(n) && isMessage(pressed)))) {
-    if (pressed >= 1 && pressed <= StatusButtonCount) DrawStatusButton(pressed);
-    return;
-  }
+  const int n = framework::ReleaseStatusBar(
+      *this, StatusBarHitTest(x, y), game_.WaitingForStart, game_.AutoPlayRunning, StatusButtonCount,
+      [this] { StatusStartReleased(); }, [this] { StatusStopReleased(); });
+  if (n == 0) return;
   const StatusRelease release =
       StatusBarReleaseCommand(game_, n, button == framework::MouseRight ? 2 : 1, game_.PrefNoPlayerSort);
   switch (release.Command) {
