@@ -157,27 +157,25 @@ void Main::CmdPreferences() { ShowPreferencesDialog(); }
 
 void Main::CmdPointsDetails() { pinochle::ShowPointsDetails(game()); }
 
-void Main::CmdRoundScores() {
-  pinochle::Game& g = game();
-  ShowActionMessage(0);
+namespace {
+// A scoreboard window (1 the games, 2 the rounds) under the hourglass, the busy flag held while
+// it shows and given back as it was.
+void ShowScoreboardHeld(Main& w, int kind) {
+  pinochle::Game& g = w.game();
+  w.ShowActionMessage(0);
   const bool busy = g.CommandBusy;
   g.CommandBusy = true;
-  SetMousePointer(pinochle::PointerHourglass);
-  ShowScoreboard(2);
-  SetMousePointer(pinochle::PointerDefault);
+  w.SetMousePointer(pinochle::PointerHourglass);
+  w.ShowScoreboard(kind);
+  w.SetMousePointer(pinochle::PointerDefault);
   g.CommandBusy = busy;
 }
+}  // namespace
+
+void Main::CmdRoundScores() { ShowScoreboardHeld(*this, 2); }
 
 void Main::CmdGameScores() {
-  pinochle::Game& g = game();
-  if (g.AutoPlayRunning) return;
-  ShowActionMessage(0);
-  const bool busy = g.CommandBusy;
-  g.CommandBusy = true;
-  SetMousePointer(pinochle::PointerHourglass);
-  ShowScoreboard(1);
-  SetMousePointer(pinochle::PointerDefault);
-  g.CommandBusy = busy;
+  if (!game().AutoPlayRunning) ShowScoreboardHeld(*this, 1);
 }
 
 namespace {
