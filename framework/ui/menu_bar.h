@@ -2,8 +2,8 @@
 // pop-up with the items both programs have, in their one order, with the places where a program
 // adds items of its own; the guard of the menu commands; the enabling of the top menus and of
 // an item the engine names; "Music Playing" following the music; and the command bodies that
-// are alike in both programs (Recall's boxes, the Music Playing box, the skill question from the
-// pop-up, the offer to save before the records).
+// are alike in both programs (the "Are You Sure?" boxes, Recall's boxes, the Music Playing box,
+// the skill question from the pop-up, the offer to save before the records).
 //
 // Opening a top menu works out MenuBusy (the program's MenuOpens): while the AutoPlayer or
 // another command runs, every guarded command only beeps. The read-me and home-page items are
@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace framework {
