@@ -2,19 +2,19 @@
 // waits: two seconds waiting for the human's call, for the human's card and for "Continue".
 // Runs on any Qt platform (QT_QPA_PLATFORM=offscreen without a display).
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
 #include <QApplication>
-#include <QEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <chrono>
+#include <optional>
 
 #include "bridge/game/game.h"
 #include "bridge/game/human_actions.h"
 #include "bridge/ui/form_the_hands.h"
 #include "bridge/ui/main_window.h"
 #include "bridge/ui/record_windows.h"
+#include "framework/ui/tests/startup_measure.h"
 #include "platform/runtime/paths.h"
 
 namespace {
@@ -22,20 +22,7 @@ namespace {
 using bridge::Game;
 using bridge::ui::MDIKELV;
 
-double CpuSeconds() {
-  rusage u{};
-  getrusage(RUSAGE_SELF, &u);
-  return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-class FirstPaint : public QObject {
- public:
-  bool painted = false;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) painted = true;
-    return false;
-  }
-};
+using windowtest::CpuSeconds;
 
 QTemporaryDir& DataFolder() {
   static QTemporaryDir dir;
@@ -49,14 +36,12 @@ void StartUpToFirstPaint(benchmark::State& state) {
     g.DataFolder = DataFolder().path().toStdString();
     MDIKELV w(g);
     g.ops = &w;
-    FirstPaint watch;
-    w.table()->installEventFilter(&watch);
-    if (!w.Form_Load()) {
+    const std::optional<double> ms = windowtest::MsToFirstPaint(w.table(), start, [&] { return w.Form_Load(); });
+    if (!ms) {
       state.SkipWithError("the card library did not load");
       return;
     }
-    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    state.SetIterationTime(*ms / 1000);
     w.close();
   }
 }

@@ -4,29 +4,20 @@
 // ends at once when the AutoPlayer is asked to stop.
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <chrono>
-#include <memory>
 #include <utility>
 
 #include "framework/layout.h"
 #include "framework/ui/table_window.h"
+#include "framework/ui/tests/window_test_support.h"
 
 using framework::PictureArea;
 using framework::TableGeometry;
 
 namespace {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  static inline int argc = 1;
-  static inline char name[] = "framework_ui_tests";
-  static inline char* argv[] = {name, nullptr};
-  static inline std::unique_ptr<QApplication> app;
-  void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-  void TearDown() override { app.reset(); }
-};
-::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+::testing::Environment* const qtEnvironment =
+    windowtest::UseApplication("framework_ui_tests", windowtest::Application::UserFolders);
 
 constexpr QRgb CardColour = qRgb(0x5A, 0xC3, 0xF0);
 

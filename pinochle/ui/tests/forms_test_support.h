@@ -1,4 +1,4 @@
-// Shared set-up of the tests of the round's small windows: the application on Qt's offscreen
+// Set-up of the tests of the round's small windows: the shared application on Qt's offscreen
 // platform, and a bare table window that is also the engine's effects interface (as the
 // program's table is), with a card sheet whose every cell is a colour of its own, so that a
 // drawn card can be told by its pixels; it records what it says, shows and where it points.
@@ -6,30 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QTest>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/layout.h"
 #include "framework/ui/table_window.h"
+#include "framework/ui/tests/window_test_support.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/table_ops.h"
 #include "platform/forms/picture_area.h"
 
 namespace formstest {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  static inline int argc = 1;
-  static inline char name[] = "pinochle_forms_tests";
-  static inline char* argv[] = {name, nullptr};
-  static inline std::unique_ptr<QApplication> app;
-  void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-  void TearDown() override { app.reset(); }
-};
-inline ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+inline ::testing::Environment* const qtEnvironment =
+    windowtest::UseApplication("pinochle_forms_tests", windowtest::Application::UserFolders);
 
 // The colour of a sheet cell (column, row).
 inline QRgb CellColour(int column, int row) { return qRgb(10 + 18 * column, 20 + 45 * row, 200 - 9 * column); }

@@ -18,21 +18,8 @@ using namespace pinochletest;
 
 namespace {
 
-framework::MessageDialog* OpenBox() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (w->objectName() == "Dialog" && w->isVisible()) return static_cast<framework::MessageDialog*>(w);
-  return nullptr;
-}
-
-// Runs check on the box once it shows, then presses the button given (1-based).
-void WhenBoxShows(std::function<void(framework::MessageDialog&)> check, int press) {
-  QTimer::singleShot(30, [check, press] {
-    framework::MessageDialog* box = OpenBox();
-    ASSERT_NE(box, nullptr);
-    check(*box);
-    box->Command1[press - 1]->click();
-  });
-}
+using windowtest::OpenBox;
+using windowtest::WhenBoxShows;
 
 class Messages : public TableFixture {
  protected:

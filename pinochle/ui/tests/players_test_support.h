@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <QApplication>
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
 #include <filesystem>
@@ -17,10 +17,9 @@
 #include <vector>
 
 #include "framework/ui/table_window.h"
+#include "framework/ui/tests/window_test_support.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/players/player_file.h"
-#include "platform/forms/metrics.h"
-#include "platform/runtime/paths.h"
 
 namespace playerstest {
 
@@ -41,27 +40,22 @@ inline fs::path TestHome() {
   return home;
 }
 
-class QtEnvironment : public ::testing::Environment {
+// The shared application, started in the test home and on the desktop; the home is removed at
+// the end.
+class PlayersEnvironment : public windowtest::Application {
  public:
-  static inline int argc = 1;
-  static inline char name[] = "pinochle_players_tests";
-  static inline char* argv[] = {name, nullptr};
-  static inline std::unique_ptr<QApplication> app;
+  PlayersEnvironment() : Application("pinochle_players_tests", UserFolders) {}
   void SetUp() override {
     TestHome();
-    app = std::make_unique<QApplication>(argc, argv);
-    platform::forms::ScreenMetrics screen;
-    screen.ScreenWidth = screen.AvailableWidth = 1280;
-    screen.ScreenHeight = screen.AvailableHeight = 1024;
-    platform::forms::OverrideScreenMetrics(screen);
-    platform::SetProgramFolder(SUITE_PROGRAM_DIR);
+    Application::SetUp();
+    windowtest::UseDesktop();
   }
   void TearDown() override {
-    app.reset();
+    Application::TearDown();
     fs::remove_all(TestHome());
   }
 };
-inline ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+inline ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new PlayersEnvironment);
 
 // A table window without a table: it keeps the boxes it was asked to show, answers them from
 // `answers` (else with the default button), and keeps the bells and the speech.

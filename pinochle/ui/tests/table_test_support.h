@@ -1,6 +1,6 @@
-// Shared set-up of the pinochle table tests: the application on Qt's offscreen platform, a
-// 1280 x 1024 desktop, the program folder where the build put the card sheets, a seeded round
-// dealt headless and then handed to a table window, and pixel comparisons against the sheet.
+// Set-up of the pinochle table tests, on the shared window test support: the application, the
+// desktop and the program folder, a seeded round dealt headless and then handed to a table
+// window, and pixel comparisons against the sheet.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,34 +12,19 @@
 #include <vector>
 
 #include "framework/layout.h"
+#include "framework/ui/tests/window_test_support.h"
 #include "pinochle/engine/cards.h"
 #include "pinochle/engine/game.h"
 #include "pinochle/engine/round.h"
 #include "pinochle/ui/pinochle_table.h"
-#include "platform/forms/metrics.h"
 #include "platform/runtime/clock.h"
-#include "platform/runtime/paths.h"
 
 namespace pinochletest {
 
-class QtEnvironment : public ::testing::Environment {
- public:
-  static inline int argc = 1;
-  static inline char name[] = "pinochle_table_tests";
-  static inline char* argv[] = {name, nullptr};
-  static inline std::unique_ptr<QApplication> app;
-  void SetUp() override { app = std::make_unique<QApplication>(argc, argv); }
-  void TearDown() override { app.reset(); }
-};
-inline ::testing::Environment* const qtEnvironment = ::testing::AddGlobalTestEnvironment(new QtEnvironment);
+using windowtest::UseDesktop;
 
-inline void UseDesktop() {
-  platform::forms::ScreenMetrics screen;
-  screen.ScreenWidth = screen.AvailableWidth = 1280;
-  screen.ScreenHeight = screen.AvailableHeight = 1024;
-  platform::forms::OverrideScreenMetrics(screen);
-  platform::SetProgramFolder(SUITE_PROGRAM_DIR);
-}
+inline ::testing::Environment* const qtEnvironment =
+    windowtest::UseApplication("pinochle_table_tests", windowtest::Application::UserFolders);
 
 // A table whose pauses only let events run and which keeps what it was asked to say.
 class QuietTable : public pinochle_ui::PinochleTable {
