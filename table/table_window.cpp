@@ -320,21 +320,7 @@ void GinTable::ClearDeckBox() {
     DeckBox->SetBackColor(MatColour());
     if (game_.PrefMatEffect && !picTablecloth.isNull()) {
       // On the mat: the mat's picture, counted from the mat's corner.
-      const int sw = picTablecloth.width(), sh = picTablecloth.height();
-      QImage& image = DeckBox->Image();
-      int sy = gin::TileSourceOffset(0, box.top(), Table->y(), sh);
-      for (int ty = 0; ty < box.height();) {
-        const int rh = std::min(sh - sy, box.height() - ty);
-        int sx = gin::TileSourceOffset(0, box.left(), Table->x(), sw);
-        for (int tx = 0; tx < box.width();) {
-          const int tw = std::min(sw - sx, box.width() - tx);
-          BitBlt(image, tx, ty, tw, rh, picTablecloth, sx, sy, RasterOp::Copy);
-          tx += tw;
-          sx = 0;
-        }
-        ty += rh;
-        sy = 0;
-      }
+      TilePictureInto(DeckBox, 0, 0, box.width(), box.height(), picTablecloth, true);
       return;
     }
     DeckBox->Cls();

@@ -386,8 +386,12 @@ void TableWindow::FrameCardPicture(QImage& area, int width, int height, QRgb col
 bool TableWindow::OnMat(const PictureArea* area) const { return area == Table || area == DiscardArea; }
 
 void TableWindow::TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source) {
+  TilePictureInto(target, x, y, width, height, source, OnMat(target));
+}
+
+void TableWindow::TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source,
+                                  bool onMat) {
   if (source.isNull() || width <= 0 || height <= 0) return;
-  const bool onMat = OnMat(target);
   const int originX = onMat ? Table->x() : 0, originY = onMat ? Table->y() : 0;
   const int targetLeft = target == Form ? 0 : target->x();
   const int targetTop = target == Form ? 0 : target->y();

@@ -144,6 +144,8 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   // Tiles source into the rectangle of target so that the pattern runs on across controls:
   // the window's own areas count from its corner, the areas on the mat from the mat's.
   void TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source);
+  // The same with the counting chosen: from the mat's corner (onMat) or from the window's.
+  void TilePictureInto(PictureArea* target, int x, int y, int width, int height, const QImage& source, bool onMat);
   // Whether an area lies on the mat (its tiling counts from the mat's corner).
   virtual bool OnMat(const PictureArea* area) const;
 

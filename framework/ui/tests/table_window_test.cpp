@@ -77,6 +77,13 @@ TEST(TableWindow, TilingRunsOnAcrossControls) {
   }
   EXPECT_EQ(w.Table->Image().pixel(0, 0), pattern.pixel(0, 0));
   EXPECT_EQ(w.PlayerArea->Image().pixel(0, 0), pattern.pixel(0, g.PlayerArea.Top % 5));
+  // Asked to count from the mat's corner, an area off the mat does so too (left of and above
+  // the corner the pattern wraps round).
+  w.TilePictureInto(w.DeckBox, 0, 0, g.DeckBox.Width, g.DeckBox.Height, pattern, true);
+  auto wrap = [](int v, int n) { return (v % n + n) % n; };
+  for (const auto& [x, y] : {std::pair{0, 0}, {5, 3}, {70, 95}})
+    EXPECT_EQ(w.DeckBox->Image().pixel(x, y), pattern.pixel(wrap(x + g.DeckBox.Left - g.Table.Left, 7),
+                                                            wrap(y + g.DeckBox.Top - g.Table.Top, 5)));
 }
 
 TEST(TableWindow, CardCopiesTintInvertAndKeepCorners) {
