@@ -67,19 +67,13 @@ bool Main::IntroLoad() { return table::IntroLoad(*this); }
 
 void Main::FormLoad() {
   gin::Game& g = game();
-  // 1.-2.
-  HelpFile = platform::ConvertPath(platform::ProgramFolder(), "\\gorvikmy.hlp");
-  if (!IsFontUsable(g.StatusFontName)) g.StatusFontName.clear();
-  g.LayoutInProgress = true;
-  // 3. Another copy: the splash has told the user already.
+  BeginStartup(g);
+  // Another copy: the splash has told the user already.
   if (AnotherCopyRunning(ProgramName)) {
     EndProgram();
     return;
   }
-  // 4.-5.
-  g.ResizeGuard = true;
-  g.CommandBusy = true;
-  SetMousePointer(PointerHourglass);
+  HoldForStartup(g);
   g.AutoResume = !ReadSetting("LastPlayer", "").empty();
   // 6. Rule defaults, before the player's preferences overwrite them.
   g.PrefPointsPerGame = 100;
@@ -127,18 +121,8 @@ void Main::FormLoad() {
   picStatusBar->show();
   g.RoundStarter = gin::SidePlayer;
   // 11. The card images.
-  if (!ChangeCardSize(gin::StandardCardWidth)) {
-    SetMousePointer(PointerDefault);
-    ShowMessageDialog("FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + std::string(ProgramTitle), 1,
-                      "OK", "", "", "", 1, std::string(ProgramTitle) + " Fatal Installation Error");
-    EndProgram();
-    return;
-  }
-  // 12.-15. The previous exit, the player and the player's preferences.
-  CheckPreviousExit();
-  g.LayoutInProgress = true;
-  ChangePlayers(1);
-  LoadPreferences();
+  if (!LoadFirstCardImages(*this, gin::StandardCardWidth)) return;
+  LoadPlayer(g);
   // 16. The table and mat pictures.
   ApplyTableEffect(gin::Mode800, -1, -1);
   ApplyMatEffect();
@@ -258,10 +242,7 @@ void Main::ResetGestureState() {
   g.DraggedSlot = 0;
   g.HandReorderTarget = false;
   PressPointX = PressPointY = 0;
-  DragQueueActive = false;
-  QueuedEventKind = 0;
-  DoubleClickPending = false;
-  PressRefused = false;
+  ClearGestureSlot();
   handCardLifted_ = false;
   SetMousePointer(PointerDefault);
   if (!g.NoRoundRunning) DrawPlayerHand();

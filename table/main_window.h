@@ -68,22 +68,20 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   // The window's close (the close box, or the program's own close): the shut-down order. The
   // engine's exit routine serves this and the Exit path; the close box asks without "Cancel".
   void QueryUnload();
-  std::string HelpFile;
-  bool StartupDone = false;
 
   // ---- routines of later parts that start-up reaches ----
   // The abnormal-exit check with its Safe Mode offer (table/preferences.h).
-  virtual void CheckPreviousExit();
+  void CheckPreviousExit() override;
   // Chooses the player (mode 1 at start-up: the last player when resuming, or the only one,
   // else the "Select Player" dialog; mode 3 the "Change Players" dialog, with the save
   // question) and opens that player's scoreboard (table/player_dialog.cpp).
-  virtual void ChangePlayers(int mode);
+  void ChangePlayers(int mode) override;
   // The player dialog, modal, in the role SwitchMode and the AutoPlayer's menu item give it;
   // returns how it closed (QDialog::Accepted for OK).
   virtual int ShowSwitchForm();
   QPointer<QDialog> SwitchFormOpen;
   // The player's preferences from the settings store, applied (table/preferences.h).
-  virtual void LoadPreferences();
+  void LoadPreferences() override;
   // (The first run's offer of the AutoPlayer is framework::MainBase's.)
 
   // ---- input guards and the pending-event slot (framework::MainBase) ----

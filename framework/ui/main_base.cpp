@@ -14,6 +14,7 @@
 
 #include "framework/ui/table_window.h"
 #include "platform/forms/events.h"
+#include "platform/forms/text.h"
 #include "platform/runtime/paths.h"
 #include "platform/settings/settings_store.h"
 
@@ -28,6 +29,8 @@ constexpr int IconInfo = 5;
 constexpr int AnswerYes = 1;
 constexpr int WelcomeSkill = 3;  // Expert
 constexpr int HighestSkill = 5;
+constexpr int PointerDefault = 0;
+constexpr int PointerHourglass = 11;
 constexpr int FileMissing = 2;
 constexpr int NoAssociation = 31;
 constexpr int OpenedOK = 0;
@@ -53,6 +56,37 @@ QPoint HandTestPosition(const PictureArea* strip, const PictureArea* floatCard, 
                         int y) {
   if (!floating) return {x, y};
   return {floatCard->x() - strip->x(), floatCard->y() + cardHeight / 4 - strip->y()};
+}
+
+// ---- the start-up's shared steps ----
+
+void MainBase::BeginStartup(TableGeometry& g) {
+  HelpFile = platform::ConvertPath(platform::ProgramFolder(), Profile.HelpFile);
+  if (!platform::forms::IsFontUsable(g.StatusFontName)) g.StatusFontName.clear();
+  g.LayoutInProgress = true;
+}
+
+void MainBase::HoldForStartup(TableGeometry& g) {
+  g.ResizeGuard = true;
+  BusyFlag() = true;
+  SetMousePointer(PointerHourglass);
+}
+
+bool MainBase::LoadFirstCardImages(TableWindow& table, int width) {
+  if (table.ChangeCardSize(width)) return true;
+  SetMousePointer(PointerDefault);
+  const std::string title = Profile.Title;
+  ShowMessageDialog("FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + title, IconStop, "OK", "", "",
+                    "", 1, title + " Fatal Installation Error");
+  EndProgram();
+  return false;
+}
+
+void MainBase::LoadPlayer(TableGeometry& g) {
+  CheckPreviousExit();
+  g.LayoutInProgress = true;
+  ChangePlayers(1);
+  LoadPreferences();
 }
 
 // ---- the guards ----

@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 
+#include "framework/geometry.h"
 #include "framework/table_ops.h"
 #include "platform/forms/picture_area.h"
 
@@ -114,6 +115,15 @@ class MainBase : public virtual TableOps {
   int MoveEventCount = 0;
   int LastQueuedMoveCount = 0;
   bool QueueWriteLock = false;
+
+  // ---- start-up ----
+  std::string HelpFile;
+  bool StartupDone = false;
+  // The previous exit's check (with its Safe Mode offer), the choice of the player (mode 1 at
+  // start-up, 3 from the menu) with the player's records, and the player's preferences.
+  virtual void CheckPreviousExit() = 0;
+  virtual void ChangePlayers(int mode) = 0;
+  virtual void LoadPreferences() = 0;
 
   // ---- gesture state (area pixels) ----
   int PressPointX = 0;
@@ -276,6 +286,16 @@ class MainBase : public virtual TableOps {
   virtual void WriteSetting(const std::string& key, const std::string& value, const std::string& defaultValue) {
     SaveSettingIfChanged(Profile.SettingsSection, key, value, defaultValue);
   }
+
+  // ---- the start-up's shared steps ----
+  // The help file's path, a status font that cannot be used dropped; the layout held.
+  void BeginStartup(TableGeometry& geometry);
+  // Sizing held, the busy flag set and the hourglass shown for the rest of the start-up.
+  void HoldForStartup(TableGeometry& geometry);
+  // The first card images; without them the program says so and ends (false).
+  bool LoadFirstCardImages(TableWindow& table, int width);
+  // The previous exit, the player and the player's preferences.
+  void LoadPlayer(TableGeometry& geometry);
 
   // ---- the guards ----
   // The press guard of the drag areas; false when the press was refused.

@@ -26,10 +26,6 @@ const framework::ProgramProfile PinochleProfile{ProgramName,     ProgramTitle,  
                                                 "READPIN.TXT",   "pinochle.tmp",   pinochle::SidePlayer,
                                                 {pinochle::Mode1, pinochle::Mode2, pinochle::Mode3, pinochle::Mode4}};
 
-namespace {
-constexpr int IconStop = 1;
-}  // namespace
-
 Main::Main(pinochle::Game& game, QWidget* parent) : PinochleTable(game, parent), framework::MainBase(PinochleProfile) {
   setObjectName("Main");
   setWindowTitle("Pinochle by Velmora Games");
@@ -50,15 +46,9 @@ void Main::ConnectHandlers() {
 
 bool Main::FormLoad() {
   pinochle::Game& g = game();
-  // 1.-2.
-  HelpFile = platform::ConvertPath(platform::ProgramFolder(), Profile.HelpFile);
-  if (!IsFontUsable(g.StatusFontName)) g.StatusFontName.clear();
-  g.LayoutInProgress = true;
-  // 3. Another copy is refused by the splash before the window loads (pelmont32.cpp).
-  // 4.-5.
-  g.ResizeGuard = true;
-  g.CommandBusy = true;
-  SetMousePointer(pinochle::PointerHourglass);
+  BeginStartup(g);
+  // Another copy is refused by the splash before the window loads (pelmont32.cpp).
+  HoldForStartup(g);
   // 6.-7. The option defaults and the factory colours.
   ApplyOptionDefaults();
   // 8.
@@ -73,18 +63,8 @@ bool Main::FormLoad() {
   g.RoundNumber = 1;
   g.RoundStarter = pinochle::SidePlayer;
   // 11. The card images.
-  if (!ChangeCardSize(72)) {
-    SetMousePointer(pinochle::PointerDefault);
-    ShowMessageDialog("FATAL INSTALLATION ERROR\n\nCannot find card images\n\nReinstall " + std::string(ProgramTitle),
-                      IconStop, "OK", "", "", "", 1, std::string(ProgramTitle) + " Fatal Installation Error");
-    EndProgram();
-    return false;
-  }
-  // 12.-15. The previous exit, the player and the player's preferences.
-  CheckPreviousExit();
-  g.LayoutInProgress = true;
-  ChangePlayers(1);
-  LoadPreferences();
+  if (!LoadFirstCardImages(*this, 72)) return false;
+  LoadPlayer(g);
   // 16. The table and mat pictures.
   ApplyTableEffect(pinochle::Mode1, -1, -1);
   ApplyMatEffect(pinochle::Mode1);
@@ -185,10 +165,7 @@ void Main::ResetGestureState() {
   g.DraggedCard = 0;
   g.DropTargetValid = false;
   PressPointX = PressPointY = 0;
-  DragQueueActive = false;
-  QueuedEventKind = 0;
-  DoubleClickPending = false;
-  PressRefused = false;
+  ClearGestureSlot();
   handDragged_ = false;
   SetMousePointer(pinochle::PointerDefault);
   if (!g.NoRoundRunning) DrawPlayerHand(pinochle::Mode1);

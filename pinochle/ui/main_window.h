@@ -44,8 +44,6 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   bool FormLoad();
   // The window's close (the close box, or the program's own close): the shut-down order.
   void QueryUnload();
-  std::string HelpFile;
-  bool StartupDone = false;
   // Tests and the benchmark: the program never ends the process (EndProgram only records).
   bool KeepProcess = false;
   bool ProgramEnded = false;
@@ -54,11 +52,11 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   // The option defaults and the factory colours, before the player's preferences.
   virtual void ApplyOptionDefaults();
   // The abnormal-exit check with its Safe Mode offer.
-  virtual void CheckPreviousExit();
+  void CheckPreviousExit() override;
   // Chooses the player (mode 1 at start-up, 3 from the menu) and opens the player's records.
-  virtual void ChangePlayers(int mode);
+  void ChangePlayers(int mode) override;
   // The player's preferences applied.
-  virtual void LoadPreferences();
+  void LoadPreferences() override;
   // The player dialog for the AutoPlayer's skill (sets AutoPlayerSkill, -1 cancelled,
   // AutoPlayQuick and AutoPlayQuiet) and for the opponent's skill.
   void AskAutoPlayerSkill() override;

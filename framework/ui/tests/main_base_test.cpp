@@ -75,6 +75,9 @@ class Guards : public framework::MainBase {
   bool ScoreboardUnsaved() override { return false; }
   void RunAutoPlayer(bool) override {}
   void PlacePointerOnStartButton() override {}
+  void CheckPreviousExit() override {}
+  void ChangePlayers(int) override {}
+  void LoadPreferences() override {}
   bool waiting = false, checked = false;
   int skill = -1, gameNumber = 1;
   std::string name, speech;
