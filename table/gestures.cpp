@@ -321,25 +321,24 @@ void Main::HandMouseUp(int button, int shift, int x, int y) {
       HideFloatCard();
     }
   };
-  // 1. A release without a card under the press.
+  // A release without a card under the press.
   if (g.DraggedSlot == 0 && button != MouseRight) {
     if (g.SideToMove == gin::SideOpponent && !autoPlayChecked_) ShowActionMessage(gin::MsgWaitForTurn);
     else RingBell();
     finish();
     return;
   }
-  // 2.
   PressPointX = PressPointY = 0;
   const QPoint t = HandTestPosition(x, y);
   if (pointerKind_ != PointerDefault) SetMousePointer(PointerDefault);
   const QPoint p = ClientPoint(PlayerArea, x, y);
   const bool inStrip = t.x() >= 0 && t.y() >= 0 && t.x() <= PlayerArea->width() && t.y() <= PlayerArea->height();
   if (inStrip) {
-    // 3. A click or a drop inside the strip.
+    // A click or a drop inside the strip.
     const int kind = button == MouseLeft && (shift & AltKey) ? gin::HandClickRight : button;
     gin::HandleHandClick(g, kind, t.x(), t.y());
   } else if (button == MouseLeft && g.TurnPhase == gin::PhaseMeldOrDiscard) {
-    // 4. A drop outside the strip.
+    // A drop outside the strip.
     if (OverPile(p)) {
       if (gin::LastMeldUnfinished(g)) {
         PutCardBack();
@@ -375,7 +374,6 @@ void Main::HandMouseUp(int button, int shift, int x, int y) {
     PutCardBack();
     if (g.TurnPhase == gin::PhaseTakeCard) ShowActionMessage(gin::MsgTakeCardFirst);
   }
-  // 5.
   finish();
 }
 

@@ -75,7 +75,7 @@ void Main::FormLoad() {
   }
   HoldForStartup(g);
   g.AutoResume = !ReadSetting("LastPlayer", "").empty();
-  // 6. Rule defaults, before the player's preferences overwrite them.
+  // Rule defaults, before the player's preferences overwrite them.
   g.PrefPointsPerGame = 100;
   g.PrefGameBonusPoints = 100;
   g.PrefLineBonusPoints = 25;
@@ -85,7 +85,7 @@ void Main::FormLoad() {
   g.AceMustGin = true;
   g.PrefDoubleSpade = true;
   g.PrefShutoutIncludesBonuses = false;
-  // 7. Factory colours.
+  // Factory colours.
   g.PrefMainTableColor = DefaultMainTableColor;
   g.PrefMatColor = DefaultMatColor;
   g.PrefScoresheetBackColor = DefaultScoresheetBackColor;
@@ -98,19 +98,18 @@ void Main::FormLoad() {
   g.PrefDoubleFlashColor = DefaultDoubleFlashColor;
   g.PrefDialogBackColor = DefaultDialogBackColor;
   g.CardHighlightColor = DefaultCardHighlightColor;
-  // 8.
   g.PrefOpponentSkill = 2;
   g.PrefCardPicture = 1;
   g.PrefAutoMouse = false;
   g.DeckCount = gin::DeckCards;
   g.PlayerGroupStart = gin::NoGroup;
   g.PlayerDeadwood = 999;
-  // 9. The first placement: 640 pixels wide, centred.
+  // The first placement: 640 pixels wide, centred.
   RefreshScreenMetrics();
   const gin::WindowPlacement first = gin::FirstWindowPlacement(g);
   move(first.Left, first.Top);
   ResizeToOuter(first.Width, first.Height);
-  // 10. Card metrics and the status bar's first layout.
+  // Card metrics and the status bar's first layout.
   g.CardWidth = gin::StandardCardWidth;
   g.CardHeight = gin::CardHeightFor(gin::StandardCardWidth);
   g.CardDrawWidth = gin::StandardCardWidth - 1;
@@ -120,24 +119,23 @@ void Main::FormLoad() {
   g.RoundNumber = 1;
   picStatusBar->show();
   g.RoundStarter = gin::SidePlayer;
-  // 11. The card images.
+  // The card images.
   if (!LoadFirstCardImages(*this, gin::StandardCardWidth)) return;
   LoadPlayer(g);
-  // 16. The table and mat pictures.
+  // The table and mat pictures.
   ApplyTableEffect(gin::Mode800, -1, -1);
   ApplyMatEffect();
   g.LayoutInProgress = false;
   StatusBatchPaint = false;
   Table->show();
   if (!g.PrefNoAnimation) DrawStockNormal();
-  // 17. Banners, the saved game's scoring method, score sheet, the mat's frame, the rules panel.
+  // Banners, the saved game's scoring method, score sheet, the mat's frame, the rules panel.
   ShowPlayerBanner();
   if (g.SavedScoringRule != 999 && g.SavedScoringRule != g.ScoringRule) gin::ReconcileSavedRule(g);
   gin::DrawScoresheet(g, gin::SheetFinal);
   DrawBevel(Table, false, false);
   picScoresheet->show();
   gin::DrawRulesPanel(g);
-  // 18.-20.
   g.ResizeGuard = false;
   picStatusBar->show();
   g.LayoutInProgress = false;
@@ -150,18 +148,16 @@ void Main::FormLoad() {
   }
   UnloadIntro(g);
   if (!isVisible()) show();
-  // 21. The greeting.
+  // The greeting.
   PlaySoundFile(g.PrefSoundEntry, false, false);
   if (g.PrefSpeakToMe) Say("Hello " + g.PlayerName);
-  // 22.-23.
   StatusDrawSuspended = false;
   g.LayoutInProgress = false;
   g.NoRoundRunning = true;
   gin::SetTurnPhase(g, gin::PhaseSettingUp);
   SetMousePointer(PointerDefault);
-  // 24. The first run's offer of the AutoPlayer.
+  // The first run's offer of the AutoPlayer.
   const int offer = OfferAutoPlayerOnFirstRun();
-  // 25.-26.
   g.StockNext = 1;
   SetMousePointer(PointerDefault);
   StartupDone = true;

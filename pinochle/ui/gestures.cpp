@@ -93,18 +93,17 @@ void Main::PickUpStockCard(bool faceUp, bool single) {
 
 void Main::StockDragMove(int button, int, int x, int y) {
   pinochle::Game& g = game();
-  // 1.
   if (g.WaitingForStart || RefusalTextShown()) return;
   if (!(button & MouseLeft) || DragInProgress) return;
   BodyScope scope(*this);
   StepGuard guard(DragInProgress);
-  // 2. The floating card follows the pointer.
+  // The floating card follows the pointer.
   if ((x != DragPointX || y != DragPointY) && !PrefNoCardDrag && StockCardLifted) {
     MoveFloatBy(x - DragPointX, y - DragPointY);
     DragPointX = x;
     DragPointY = y;
   }
-  // 3. The hand strip is the only drop target.
+  // The hand strip is the only drop target.
   if (g.TurnPhase != pinochle::PhaseTakeCard) return;
   const QPoint p = ClientPoint(DeckBox, x, y);
   if (OverDrawnHand(p)) {
@@ -121,22 +120,21 @@ void Main::StockDragMove(int button, int, int x, int y) {
 void Main::StockMouseUp(int button, int, int x, int y) {
   BodyScope scope(*this);
   pinochle::Game& g = game();
-  // 1.-2.
   if (RefusalTextShown()) return;
   SetMousePointer(pinochle::PointerDefault);
   if (!StockCardLifted) return;
   const QPoint p = ClientPoint(DeckBox, x, y);
   if (g.TurnPhase == pinochle::PhaseTakeCard && button == MouseLeft && OverDrawnHand(p)) {
-    // 3. Dropped on the hand: the card goes in where it was let go.
+    // Dropped on the hand: the card goes in where it was let go.
     const QPoint at = FloatCardShown ? picFloatCard->pos() - PlayerArea->pos() : p - PlayerArea->pos();
     pinochle::HandIndexAt(g, pinochle::Mode4, pinochle::ButtonLeft, at.x(), at.y());
     pinochle::HandleStockClick(g, button, at.x(), 0);
   } else {
-    // 4. Any other release: a click on the stock takes the card to the end of the hand.
+    // Any other release: a click on the stock takes the card to the end of the hand.
     g.DropSlot = 0;
     pinochle::HandleStockClick(g, button, x, y);
   }
-  // 5. A refused take puts the lifted card back.
+  // A refused take puts the lifted card back.
   StockCardLifted = false;
   if (FloatCardShown) {
     HideFloatCard();
@@ -149,20 +147,17 @@ void Main::StockMouseUp(int button, int, int x, int y) {
 void Main::HandMouseDown(int button, int, int x, int y) {
   BodyScope scope(*this);
   pinochle::Game& g = game();
-  // 1.-2.
   const bool busy = g.CommandBusy;
   g.CommandBusy = true;
   g.DropTargetValid = false;
   handDragged_ = false;
   if (x >= 0 && y >= 0 && x <= PlayerArea->width() && y <= PlayerArea->height()) {
-    // 3.
     pinochle::HandMouseDown(g, button, x, y);
     PressPointX = x;
     PressPointY = y;
     DragPointX = x;
     DragPointY = y;
   }
-  // 4.
   g.CommandBusy = busy;
 }
 

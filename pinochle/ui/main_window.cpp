@@ -49,35 +49,33 @@ bool Main::FormLoad() {
   BeginStartup(g);
   // Another copy is refused by the splash before the window loads (pelmont32.cpp).
   HoldForStartup(g);
-  // 6.-7. The option defaults and the factory colours.
+  // The option defaults and the factory colours.
   ApplyOptionDefaults();
-  // 8.
   g.PrefOpponentSkill = 2;
   g.PrefAutoMouse = false;
   g.DeckCount = 48;
   g.HandGroupStarts[1] = pinochle::NoGroup;
-  // 9.-10. The first placement, the card metrics and the status bar's first layout.
+  // The first placement, the card metrics and the status bar's first layout.
   g.CardWidth = 72;
   g.CardHeight = 96;
   g.CardDrawWidth = 71;
   g.RoundNumber = 1;
   g.RoundStarter = pinochle::SidePlayer;
-  // 11. The card images.
+  // The card images.
   if (!LoadFirstCardImages(*this, 72)) return false;
   LoadPlayer(g);
-  // 16. The table and mat pictures.
+  // The table and mat pictures.
   ApplyTableEffect(pinochle::Mode1, -1, -1);
   ApplyMatEffect(pinochle::Mode1);
   g.LayoutInProgress = false;
   Table->show();
-  // 17. Banners, score sheet, the mat's frame, the rules panel, the stock.
+  // Banners, score sheet, the mat's frame, the rules panel, the stock.
   ShowPlayerBanner();
   pinochle::RefreshScoresheet(g);
   DrawBevel(Table, false, false);
   picScoresheet->show();
   pinochle::DrawRulesPanel(g);
   if (!g.PrefNoAnimation) DrawStock(999);
-  // 18.-20.
   g.ResizeGuard = false;
   picStatusBar->show();
   g.LayoutInProgress = false;
@@ -86,18 +84,16 @@ bool Main::FormLoad() {
     showMaximized();
   }
   if (!isVisible()) show();
-  // 21. The greeting.
+  // The greeting.
   if (g.PrefSpeakToMe) Say("Hello " + g.PlayerName);
-  // 22.-23.
   g.LayoutInProgress = false;
   g.Goal = pinochle::ComputeGoal(g.GamePointsPlayer, g.GamePointsOpponent);
   g.NoRoundRunning = true;
   pinochle::SetTurnPhase(g, pinochle::PhaseSettingUp);
   SetMousePointer(pinochle::PointerDefault);
-  // 24. The first run's offer of the AutoPlayer.
+  // The first run's offer of the AutoPlayer.
   const int offer = OfferAutoPlayerOnFirstRun();
   g.ScoringChangeAllowed = true;
-  // 25.-26.
   g.StockNext = 1;
   StartupDone = true;
   if (PrefAutoStart) {
