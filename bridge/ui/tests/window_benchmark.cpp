@@ -38,7 +38,7 @@ void StartUpToFirstPaint(benchmark::State& state) {
     g.ops = &w;
     const std::optional<double> ms = windowtest::MsToFirstPaint(w.table(), start, [&] { return w.Form_Load(); });
     if (!ms) {
-      state.SkipWithError("the card library did not load");
+      state.SkipWithError("the card library did not load, or the table was never drawn");
       return;
     }
     state.SetIterationTime(*ms / 1000);
