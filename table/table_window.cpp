@@ -110,11 +110,7 @@ void GinTable::AdjustAfterUserResize() {
   ApplyTableEffect(gin::Mode803, -1, -1);
   Form->Refresh();
   if (width != game_.CardWidth) ChangeCardSize(width);
-  if (game_.CardSizeStandard && game_.WindowHeight < 450) ResizeToOuter(game_.WindowWidth, 450);
-  if (gin::DetectWindowSizeChoice(game_)) {
-    SaveSettingIfChanged(gin::PreferenceSection(game_), "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
-    SaveSettingIfChanged(gin::PreferenceSection(game_), "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
-  }
+  FinishUserResize(gin::PreferenceSection(game_));
   if (!game_.LoadingPreferences && game_.PrefAutoSave) SaveWindowSize(-999);
 }
 

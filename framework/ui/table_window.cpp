@@ -213,6 +213,15 @@ void TableWindow::HandleMainResize(int state) {
   g.ResizeGuard = false;
 }
 
+void TableWindow::FinishUserResize(const std::string& section) {
+  TableGeometry& g = geometry_;
+  if (g.CardSizeStandard && g.WindowHeight < 450) ResizeToOuter(g.WindowWidth, 450);
+  if (DetectWindowSizeChoice(g)) {
+    SaveSettingIfChanged(section, "CustomHeight", std::to_string(g.PrefCustomHeight), "0");
+    SaveSettingIfChanged(section, "CustomWidth", std::to_string(g.PrefCustomWidth), "0");
+  }
+}
+
 void TableWindow::ApplyAreaGeometry() {
   const TableGeometry& g = geometry_;
   auto place = [](PictureArea* a, const AreaRect& r) { a->SetAreaGeometry(r.Left, r.Top, r.Width, r.Height); };

@@ -107,6 +107,9 @@ class TableWindow : public QMainWindow, public virtual TableOps {
   virtual void LayoutMainControls() {}
   virtual void LayoutStatusBar() {}
   virtual void AdjustAfterUserResize() {}
+  // The end of a user's resize: a window too low for standard cards grows to 450 pixels, and a
+  // size none of the standard ones is saved as the custom size in the section given.
+  void FinishUserResize(const std::string& section);
   virtual void RedrawWholeTable() {}
   // After a user's resize has laid out the controls again (before the status bar is).
   virtual void ClearAreasAfterResize() {}

@@ -171,11 +171,7 @@ void PinochleTable::AdjustAfterUserResize() {
   if (game_.WindowWidth != oldW || game_.WindowHeight != oldH) ResizeToOuter(game_.WindowWidth, game_.WindowHeight);
   Form->Refresh();
   AutoSelectCardSize();
-  if (game_.CardSizeStandard && game_.WindowHeight < 450) ResizeToOuter(game_.WindowWidth, 450);
-  if (framework::DetectWindowSizeChoice(game_)) {
-    SaveSettingIfChanged(game_.PlayerName, "CustomHeight", std::to_string(game_.PrefCustomHeight), "0");
-    SaveSettingIfChanged(game_.PlayerName, "CustomWidth", std::to_string(game_.PrefCustomWidth), "0");
-  }
+  FinishUserResize(game_.PlayerName);
 }
 
 // ---- backgrounds ----
