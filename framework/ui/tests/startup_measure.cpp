@@ -50,6 +50,7 @@ std::optional<double> MsToFirstPaint(QWidget* area, StartClock::time_point start
   bool late = false;
   QTimer deadline;
   deadline.setSingleShot(true);
+  deadline.setTimerType(Qt::PreciseTimer);
   QObject::connect(&deadline, &QTimer::timeout, [&late] { late = true; });
   deadline.start(std::max<std::chrono::milliseconds>(
       std::chrono::milliseconds(1),
