@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "framework/league_row.h"
 #include "gin/game.h"
 #include "platform/runtime/clock.h"
 
@@ -135,16 +136,7 @@ inline HallOfFameView BuildHallOfFame(const std::string& folder, std::string_vie
 }
 
 // ---- the League Table ----
-struct LeagueRow {
-  int Rank = 0;
-  std::string Name;
-  int Won = 0;
-  int Lost = 0;
-  long For = 0;
-  long Against = 0;
-  int Average = 0;
-  bool operator==(const LeagueRow&) const = default;
-};
+using LeagueRow = framework::LeagueRow;
 struct LeagueTableView {
   std::vector<LeagueRow> Rows;  // best first
   int PlayerRank = 0;           // the current player's rank (0 when not listed)

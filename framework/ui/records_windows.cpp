@@ -310,7 +310,7 @@ void HallOfFameWindow::ShowRecords() {
 
 // ---- the League Table ----
 
-LeagueTableWindow::LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueTableRow>& rows,
+LeagueTableWindow::LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueRow>& rows,
                                      QWidget* parent)
     : OneButtonDialog(parent, "LeagueTable", "League Table") {
   const QFont font = RecordsFont(geometry);
@@ -341,7 +341,7 @@ LeagueTableWindow::LeagueTableWindow(const TableGeometry& geometry, const std::v
   DrawRight(head, scaled(322), 0, "Average", font, ink);
   QImage& img = ScoreBox->Image();
   int y = 3;
-  for (const LeagueTableRow& r : rows) {
+  for (const LeagueRow& r : rows) {
     DrawRight(img, scaled(LeagueRankRight), y, Padded(r.Rank, 2) + ". ", font, ink);
     DrawText(img, scaled(LeagueRankRight + LeagueNameGap), y, QString::fromStdString(r.Name), font, ink);
     DrawRight(img, scaled(LeagueWonRight), y, Padded(r.Won, 4), font, ink);

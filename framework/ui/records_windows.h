@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "framework/geometry.h"
+#include "framework/league_row.h"
 #include "platform/forms/picture_area.h"
 #include "platform/runtime/clock.h"
 
@@ -178,19 +179,9 @@ class HallOfFameWindow : public OneButtonDialog {
 };
 
 // ---- the League Table ----
-struct LeagueTableRow {
-  int Rank = 0;
-  std::string Name;
-  int Won = 0;
-  int Lost = 0;
-  long For = 0;
-  long Against = 0;
-  int Average = 0;
-};
-
 class LeagueTableWindow : public OneButtonDialog {
  public:
-  LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueTableRow>& rows, QWidget* parent = nullptr);
+  LeagueTableWindow(const TableGeometry& geometry, const std::vector<LeagueRow>& rows, QWidget* parent = nullptr);
   PictureArea* HeadingArea;
   PictureArea* ScoreBox;
   QPushButton* Done;
@@ -209,8 +200,8 @@ std::array<std::string, FameRecordCount> FameTextsOf(const FameView& view) {
 }
 
 template <typename LeagueView>
-std::vector<LeagueTableRow> LeagueTableRowsOf(const LeagueView& view) {
-  std::vector<LeagueTableRow> rows;
+std::vector<LeagueRow> LeagueTableRowsOf(const LeagueView& view) {
+  std::vector<LeagueRow> rows;
   for (const auto& r : view.Rows) rows.push_back({r.Rank, r.Name, r.Won, r.Lost, r.For, r.Against, r.Average});
   return rows;
 }
