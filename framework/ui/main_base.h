@@ -5,7 +5,8 @@
 // the one-entry pending-event slot that collects the moves and the release arriving while a
 // drag step lets events run, the gesture that lost its release, the close that comes during a
 // wait, the first run's offer of the AutoPlayer and the read-me command; the handlers of the
-// areas both tables have, over the program's gesture bodies.
+// areas both tables have, over the program's gesture bodies; the start-up's shared steps; the
+// AutoPlayer's toggle and skill, over the program's run.
 //
 // Each program's Main derives from its table and from MainBase, and answers the hooks below
 // from its own game state; the drag areas are the program's own small numbers (0 is none).
@@ -23,7 +24,6 @@
 #include "platform/forms/picture_area.h"
 
 class QDialog;
-class QEvent;
 class QMenu;
 class QObject;
 
