@@ -17,10 +17,6 @@ namespace table {
 using namespace platform::forms;
 using platform::CInt;
 
-namespace {
-constexpr int GlidePixelsPerStep = 30;
-}  // namespace
-
 void GinTable::SetUpFloatCard() {
   framework::FloatCard::Rules& r = Float.rules;
   r.Steps = [this](double distance) { return GlideSteps(distance); };
@@ -44,9 +40,7 @@ bool GinTable::FloatMayShow() const {
 void GinTable::FloatGeometry(int x, int y, int width, int height) { Float.Place(x, y, width, height); }
 
 int GinTable::GlideSteps(double distance) const {
-  int steps = framework::GlideStepsAtSpeed(static_cast<int>(CInt(distance / GlidePixelsPerStep)), game_.PrefAnimation);
-  if (game_.TurnPhase == gin::PhaseSettingUp) steps = static_cast<int>(CInt(steps / 2.0));
-  return steps;
+  return framework::CardGlideSteps(distance, game_.PrefAnimation, game_.TurnPhase == gin::PhaseSettingUp);
 }
 
 int GinTable::GlideStockSteps(double distance) const {

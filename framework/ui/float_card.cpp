@@ -28,6 +28,11 @@ int GlideStepsAtSpeed(int steps, int animation) {
   }
 }
 
+int CardGlideSteps(double distance, int animation, bool dealing, int pixelsPerStep) {
+  const int steps = GlideStepsAtSpeed(Round(distance / pixelsPerStep), animation);
+  return dealing ? Round(steps / 2.0) : steps;
+}
+
 int StockGlideSteps(double distance, int animation) {
   const int steps = Round(CInt(distance) / static_cast<double>(StockGlidePixelsPerStep));
   switch (animation) {

@@ -23,6 +23,10 @@ using platform::forms::PictureArea;
 // The speed factors of a card's glide (animation 1 slowest .. 5 fastest, 3 normal) applied to
 // a step count.
 int GlideStepsAtSpeed(int steps, int animation);
+// A card's glide: one step per pixelsPerStep of distance with the speed factors, half as many
+// while the hands are dealt.
+constexpr int GlidePixelsPerStep = 30;
+int CardGlideSteps(double distance, int animation, bool dealing, int pixelsPerStep = GlidePixelsPerStep);
 // The stock box's glide: one step per 12 pixels of distance, with its own speed factors.
 int StockGlideSteps(double distance, int animation);
 

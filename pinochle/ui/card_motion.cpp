@@ -17,7 +17,6 @@ using namespace pinochle;
 using platform::CInt;
 
 namespace {
-constexpr int GlidePixelsPerStep = 30;
 constexpr int SweepPixelsPerStep = 5;
 constexpr int PacketPauseMs = 30;
 constexpr int TurnUpPauseMs = 50;
@@ -44,10 +43,8 @@ void PinochleTable::SetUpFloatCard() {
 }
 
 int PinochleTable::GlideSteps(double distance) const {
-  const int perStep = TrickSweepRunning ? SweepPixelsPerStep : GlidePixelsPerStep;
-  int steps = framework::GlideStepsAtSpeed(Round(distance / perStep), PrefAnimation);
-  if (game_.TurnPhase == PhaseSettingUp) steps = Round(steps / 2.0);
-  return steps;
+  const int perStep = TrickSweepRunning ? SweepPixelsPerStep : framework::GlidePixelsPerStep;
+  return framework::CardGlideSteps(distance, PrefAnimation, game_.TurnPhase == PhaseSettingUp, perStep);
 }
 
 bool PinochleTable::FloatMayShow() const {
