@@ -126,6 +126,16 @@ class SwitchForm : public QDialog {
 // ---- choosing the player ----
 // What ChangePlayers reads, writes and asks of its program.
 struct PlayerChange {
+  PlayerChange(TableOps& ops, TableGeometry& geometry, std::string& playerName, bool& changeInProgress,
+               int& switchMode, int& selectedSlot, bool& switchCancelled, std::string& pendingSpeech)
+      : Ops(ops),
+        Geometry(geometry),
+        PlayerName(playerName),
+        PlayerChangeInProgress(changeInProgress),
+        SwitchMode(switchMode),
+        SelectedPlayerSlot(selectedSlot),
+        SwitchCancelled(switchCancelled),
+        PendingSpeech(pendingSpeech) {}
   TableOps& Ops;
   TableGeometry& Geometry;  // the effect pictures are reloaded for a new player
   std::string& PlayerName;

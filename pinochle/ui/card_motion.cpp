@@ -24,7 +24,6 @@ constexpr int GatherPauseMs = 50;
 constexpr int SweepPauseMs = 200;
 constexpr int PlainRop = 0;
 
-int Round(double x) { return static_cast<int>(CInt(x)); }
 }  // namespace
 
 void PinochleTable::SetUpFloatCard() {

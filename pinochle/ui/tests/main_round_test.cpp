@@ -228,7 +228,9 @@ TEST(RoundByMouse, PlaysMeldsDrawsAndUndoesThroughTheWindow) {
     } else {
       Settle();
     }
-    if (g.RoundSerial == serial && !g.NoRoundRunning) ASSERT_TRUE(Sound(g)) << "step " << step;
+    if (g.RoundSerial == serial && !g.NoRoundRunning) {
+      ASSERT_TRUE(Sound(g)) << "step " << step;
+    }
   }
   EXPECT_TRUE(g.RoundSerial != serial || g.NoRoundRunning) << "the round did not end";
   EXPECT_GE(t.w().endRounds, 1);

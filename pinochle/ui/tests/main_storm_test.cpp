@@ -123,7 +123,9 @@ void Storm(std::uint64_t seed) {
     }
     Settle();
     ASSERT_LE(w.MaxBodyDepth(), 1) << "two bodies at once at step " << step;
-    if (!game.NoRoundRunning && game.StockNext > 0 && !game.CommandBusy) ASSERT_TRUE(Sound(game)) << "step " << step;
+    if (!game.NoRoundRunning && game.StockNext > 0 && !game.CommandBusy) {
+      ASSERT_TRUE(Sound(game)) << "step " << step;
+    }
     if (game.RoundSerial != lastSerial) {
       lastSerial = game.RoundSerial;
       ++rounds;

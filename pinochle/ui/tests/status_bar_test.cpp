@@ -70,13 +70,17 @@ TEST_F(StatusBar, FieldsStandWhereTheLayoutPutsThemAtEveryWindowSize) {
       // The window drew each counter at its place, and nothing where the meld field would be
       // without it.
       for (int left : {b.RoundFieldLeft, b.TurnFieldLeft, b.GoalFieldLeft}) EXPECT_TRUE(PanelAt(left)) << left;
-      if (meld) EXPECT_TRUE(PanelAt(b.MeldFieldLeft));
+      if (meld) {
+        EXPECT_TRUE(PanelAt(b.MeldFieldLeft));
+      }
       // What a point of the bar is on.
       for (int n = 1; n <= 6; ++n) EXPECT_EQ(window->StatusBarHitTest(Button(n).x(), Button(n).y()), n);
       EXPECT_EQ(window->StatusBarHitTest(Message().x(), Message().y()), pinochle::FieldMessage);
       EXPECT_EQ(window->StatusBarHitTest(Counter(b.GoalFieldLeft).x(), MidY()), pinochle::FieldGoal);
       EXPECT_EQ(window->StatusBarHitTest(Counter(b.RoundFieldLeft).x(), MidY()), 0);
-      if (meld) EXPECT_EQ(window->StatusBarHitTest(Counter(b.MeldFieldLeft).x(), MidY()), pinochle::FieldMeld);
+      if (meld) {
+        EXPECT_EQ(window->StatusBarHitTest(Counter(b.MeldFieldLeft).x(), MidY()), pinochle::FieldMeld);
+      }
       EXPECT_EQ(window->StatusBarHitTest(Button(3).x(), b.StatusButtonSize + 3), 0) << "below the fields";
       Shot("status-bar-" + std::to_string(size) + (meld ? "-meld" : ""));
       // Waiting for Start, the large button covers the six buttons and their gaps.

@@ -104,8 +104,9 @@ TEST_F(TableDrawing, StaggeredHandLowersEachSuitByItsOffset) {
                          slot == g.PlayerSlotCount ? g.CardDrawWidth : std::min(g.PlayerCardStep, g.CardDrawWidth),
                          g.CardHeight - y, card))
         << "slot " << slot;
-    if (y > 0)
+    if (y > 0) {
       EXPECT_EQ(HandPixel(slot, 1, y - 1), FromStoredColour(g.PrefMainTableColor) | Opaque) << "above slot " << slot;
+    }
   }
 }
 

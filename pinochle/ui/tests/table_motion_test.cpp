@@ -115,10 +115,12 @@ TEST_F(TableMotion, AnimatedGamesDecideAsHeadlessOnesAndPutTheFloatingCardAway) 
         (table->TrickWinners[t] == pinochle::SidePlayer ? player : opponent)++;
       ASSERT_EQ(player, g.PlayerTricksWon);
       ASSERT_EQ(opponent, g.OpponentTricksWon);
-      if (g.TrickState == pinochle::StockPhase && g.StockNext < g.DeckCount)
+      if (g.TrickState == pinochle::StockPhase && g.StockNext < g.DeckCount) {
         ASSERT_EQ(table->DeckBox->geometry(), Rect(pinochle::StockBoxRaised(g)));
-      if (g.TrickState == pinochle::PlayOff)
+      }
+      if (g.TrickState == pinochle::PlayOff) {
         ASSERT_EQ(table->DeckBox->geometry().topLeft(), Rect(pinochle::StockBoxHome(g)).topLeft());
+      }
     });
     ASSERT_TRUE(table->finished);
     EXPECT_GT(checked, 20);
