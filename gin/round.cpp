@@ -150,7 +150,7 @@ void StartRound(Game& game) {
   const bool savedBusy = game.CommandBusy;
   game.CommandBusy = true;
 
-  // 1. An empty table.
+  // An empty table.
   ops.SetMousePointer(PointerBusy);
   const int rememberedPhase = game.TurnPhase;
   SetTurnPhase(game, PhaseSettingUp);
@@ -168,7 +168,7 @@ void StartRound(Game& game) {
   ops.DrawStatusField(15);
   ops.DrawStatusField(16);
 
-  // 2. A fresh round state.
+  // A fresh round state.
   game.MeldCount = 0;
   game.PlayerSlotCount = 0;
   game.NoRoundRunning = true;
@@ -183,7 +183,7 @@ void StartRound(Game& game) {
   ResetTableForRoundState(game);
   ops.DoEvents();
 
-  // 3. The stock to the middle of the mat.
+  // The stock to the middle of the mat.
   ShowStatus(game, StatusShuffling);
   const Point centre = StockCentre(game);
   if (game.PrefNoAnimation || game.PrefQuickDeal) {
@@ -210,7 +210,7 @@ void StartRound(Game& game) {
     game.RoundStarter = lastWinner == SidePlayer ? SideOpponent : SidePlayer;
   }
 
-  // 7. The deal.
+  // The deal.
   game.StockNext = 1;
   game.DiscardCount = 0;
   ShowStatus(game, StatusDealing);
@@ -219,7 +219,7 @@ void StartRound(Game& game) {
   game.PlayerGroupStart = NoGroup;
   SortOpponentHand(game);
 
-  // 8. The stock to its playing place.
+  // The stock to its playing place.
   if (!game.PrefQuickDeal) ops.Pause(DealSettlePauseMs);
   const Point home = StockHome(game);
   if (!game.PrefNoAnimation && !game.PrefQuickDeal) {
@@ -245,7 +245,7 @@ void StartRound(Game& game) {
     ops.PlaySoundFile(game.PrefSoundCardPlace, false, false);
   }
 
-  // 9. The upcard, the knock limit and the counters.
+  // The upcard, the knock limit and the counters.
   TurnUpUpcard(game);
   SetKnockLimit(game);
   DrawRulesPanel(game);
@@ -259,7 +259,7 @@ void StartRound(Game& game) {
   game.TurnPhase = rememberedPhase;
   ops.SetMousePointer(PointerDefault);
 
-  // 10. The player's hand sorted and shown.
+  // The player's hand sorted and shown.
   if (game.PrefQuickDeal || !game.PrefNoPlayerSort) {
     if (!game.PrefQuickDeal) ops.Pause(SortPauseMs);
     SortPlayerHand(game, Mode800);
@@ -285,7 +285,7 @@ void StartRound(Game& game) {
     SetTurnPhase(game, PhaseTakeCard);
   }
 
-  // 13. The pointer onto the stock, unless the lead passed to the player or the first turn
+  // The pointer onto the stock, unless the lead passed to the player or the first turn
   // already ended this round (a redeal inside it starts a round of its own).
   if (game.RoundSerial == serial && game.LeadExchange != -1) ops.MoveCursorToStock();
 }

@@ -168,14 +168,14 @@ std::string GameResultSpeech(const Game& game, int playerTotal, int opponentTota
 
 void ScoreRound(Game& game) {
   TableOps& ops = *game.ops;
-  // 1. What is left in the hands is what counts.
+  // What is left in the hands is what counts.
   game.MeldsPending = false;
   if (game.PrefShowRemaining && !game.OpponentCardsFaceUp) ops.DrawOpponentHandFaceUp();
   const RoundOutcome outcome = ComputeRoundOutcome(game);
-  // 2. An undercut is announced as it is found.
+  // An undercut is announced as it is found.
   if (!outcome.Remark.empty()) ops.Say(outcome.Remark);
 
-  // 3. The winner of the round.
+  // The winner of the round.
   const bool playerWins = outcome.Winner == SidePlayer;
   if (playerWins)
     ++game.RoundsWon;
@@ -185,15 +185,15 @@ void ScoreRound(Game& game) {
   ops.PlaySoundFile(playerWins ? game.PrefSoundRoundWin : game.PrefSoundRoundLose, false, false);
   game.LastRoundWinner = outcome.Winner;
 
-  // 4. The record of the round.
+  // The record of the round.
   RecordRound(game, outcome.PlayerEntry, outcome.OpponentEntry);
 
-  // 5. The sheet and the status bar.
+  // The sheet and the status bar.
   game.RoundSkill = 0;
   DrawScoresheet(game, game.ThreeColumnSheet ? SheetFinal : SheetRunning);
   RefreshRoundStatus(game);
 
-  // 6. The round-result window (under the AutoPlayer the result is only spoken).
+  // The round-result window (under the AutoPlayer the result is only spoken).
   game.PendingSpeech = (playerWins ? "You win round " : "I win round ") + Str(game.RoundNumber);
   if (game.AutoPlayRunning) {
     ops.Say(game.PendingSpeech);
@@ -205,7 +205,7 @@ void ScoreRound(Game& game) {
     ops.ShowRoundScore(outcome.Labels);
   }
 
-  // 7. The game goes on while its deciding column is open.
+  // The game goes on while its deciding column is open.
   ComputeScoreColumns(game);
   if (!GameIsOver(game)) {
     ++game.RoundNumber;
@@ -217,7 +217,7 @@ void ScoreRound(Game& game) {
     return;
   }
 
-  // 8. The end of the game.
+  // The end of the game.
   DrawScoresheet(game, SheetFinal);
   const int g = SheetTotalPlayer(game);
   const int h = SheetTotalOpponent(game);
@@ -232,12 +232,12 @@ void ScoreRound(Game& game) {
   }
   const std::string boxText = GameResultText(g, h);
 
-  // 9. The record of the game.
+  // The record of the game.
   game.PendingSpeech = GameResultSpeech(game, g, h);
   RecordCompletedGame(game, game.GameNumber, g, h);
   ops.ShowPlayerBanner();
 
-  // 10. Another game?
+  // Another game?
   if (game.AutoPlayRunning) {
     ops.Say(game.PendingSpeech);
     game.PendingSpeech.clear();
@@ -262,7 +262,7 @@ void ScoreRound(Game& game) {
     }
   }
 
-  // 11. A new game.
+  // A new game.
   ResetRoundCounters(game);
   RefreshDeadwoodDisplay(game);
   ++game.GameNumber;

@@ -160,7 +160,7 @@ void Bid2Screen(Game& g, int player) {
   // No call formed (the slot still empty) is a pass, not a call replaced.
   g.ops->CallFormed(player, c < 0 ? Pass : c);
 
-  // 1. A code the auction cannot take ends it; no call is a pass.
+  // A code the auction cannot take ends it; no call is a pass.
   if (c >= 0 && !IsCallCode(c)) {
     g.Bids(player, g.AuctionRound) = Pass;
     g.PassCount = 4;
@@ -171,7 +171,7 @@ void Bid2Screen(Game& g, int player) {
   // A call that cannot stand where it is made (a bid not above the contract, a double of the
   // own side or of a redoubled bid, a redouble of anything but the opponents' double of the own
   // side's bid) is recorded as a pass. A double of a doubled bid is recorded as a redouble
-  // (step 10), so it is judged as the redouble it becomes.
+  // (as the doubles further down do), so it is judged as the redouble it becomes.
   const int asRecorded = c == Double && g.DoubleState == 1 ? Redouble : c;
   if (!IsLegalCall(g, player, asRecorded)) {
     c = Pass;
@@ -179,7 +179,7 @@ void Bid2Screen(Game& g, int player) {
   }
   g.Bids(player, g.AuctionRound) = c;
 
-  // 2. A pass over a high contract of the opponents may become a penalty double.
+  // A pass over a high contract of the opponents may become a penalty double.
   if (g.HighBid % 10 > 2 && c == Pass) {
     const bool askerAfterWhileBeforeBid = g.AceAsker == next && GetLastCall(g, previous) != Pass;
     const bool askerBeforeAsking = g.AceAsker == previous &&
@@ -188,12 +188,12 @@ void Bid2Screen(Game& g, int player) {
         (GetLastCall(g, next) == g.HighBid || GetLastCall(g, previous) == g.HighBid))
       ConsiderPenaltyDouble(g, player);
   }
-  // 3. The part score.
+  // The part score.
   if (g.HandInfo(player).Points + g.HandInfo(partner).ShownMax - 2 < 33 && !g.MenuPlayHandsOnly)
     ReadScoreForBidding(g);
   // 4.
   g.LastCall = g.Bids(player, g.AuctionRound);
-  // 5. The human's own call.
+  // The human's own call.
   if (g.SeatToAct == g.HumanSeat) {
     DoHumanBid(g);
     if (g.RestartRequest == RestartAbandon) {
@@ -218,7 +218,7 @@ void Bid2Screen(Game& g, int player) {
   }
   const int strain = StrainOf(c);
   int level = LevelOf(c);
-  // 7. Jump marks and the times the suit has been bid. An opening bid is no jump: with nothing
+  // Jump marks and the times the suit has been bid. An opening bid is no jump: with nothing
   // bid yet the lowest legal level reads 0, which would mark every opening.
   if (strain > 0) {
     HandRecord& hand = g.HandInfo(player);
@@ -230,11 +230,11 @@ void Bid2Screen(Game& g, int player) {
     }
     if (strain < 5) ++g.SuitInfo(player, strain).TimesBid;
   }
-  // 8. The ace ask.
+  // The ace ask.
   if (c == 14 || c == 54) g.AceAsker = DetectAceAsk(g);
   // 9.
   if (g.SeatToAct != g.HumanSeat) ExplainBidPoints(g);
-  // 10. Doubles.
+  // Doubles.
   if (c == Double || c == Redouble) {
     if (g.DoubleState == 1) {
       c = Redouble;
@@ -259,7 +259,7 @@ void Bid2Screen(Game& g, int player) {
   } else {
     g.PassCount = 0;
   }
-  // 14. The round is complete after the dealer's right-hand opponent. A full record ends the
+  // The round is complete after the dealer's right-hand opponent. A full record ends the
   // auction without a contract, unless its last call was the third pass that ends it anyway:
   // that contract stands.
   if (next == g.Dealer) {

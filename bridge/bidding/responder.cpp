@@ -43,7 +43,7 @@ class ResponderChooser : public SeatRules {
  private:
   void Finish() { Bid2Screen(g_, seat_); }
 
-  // 1. Later calls.
+  // Later calls.
   void LaterCalls() {
     Say("We have bid at least once. ");
     if (StrainOf(LastCallOf(seat_)) == NoTrump && StrainOf(LastCallOf(g_.Opener)) == NoTrump &&
@@ -56,7 +56,7 @@ class ResponderChooser : public SeatRules {
     if (NoCallYet()) PassNow();
   }
 
-  // 3. The answers to 2 clubs, weak twos and preempts.
+  // The answers to 2 clubs, weak twos and preempts.
   void HighOpenings() {
     if (ol_ <= 1 || os_ == NoTrump || os_ == 0 || !NoCallYet()) return;
     Say("The opening bid was ");
@@ -119,7 +119,7 @@ class ResponderChooser : public SeatRules {
     if (NoCallYet()) PassNow();
   }
 
-  // 4. The redouble after a take-out double.
+  // The redouble after a take-out double.
   void TakeOutDouble() {
     if (LastCallOf(g_.Overcaller) != Double || !NoCallYet()) return;
     Say("The player to our right doubled. ");
@@ -174,7 +174,7 @@ class ResponderChooser : public SeatRules {
     return s;
   }
 
-  // 8. A fit in the opener's suit, by dummy points.
+  // A fit in the opener's suit, by dummy points.
   void RaisePartner(int s) {
     dp_ = Me().DummyPoints + SupportAdjustment(g_, seat_, Me().BestFit);
     const int openerCall = LastCallOf(g_.Opener);
@@ -300,7 +300,7 @@ class ResponderChooser : public SeatRules {
       PassNow();
   }
 
-  // 9. The opener bid no trump.
+  // The opener bid no trump.
   void OverNoTrump() {
     Say("The opener bid no trump. ");
     const int min = g_.HandInfo(g_.Opener).ShownMin;
@@ -392,7 +392,7 @@ class ResponderChooser : public SeatRules {
            g_.DoubleState == 0 && Me().BestSuit != 0 && StrainOf(call) == Me().BestSuit;
   }
 
-  // 10. No fit in the opener's suit.
+  // No fit in the opener's suit.
   void NoFit() {
     const int p = Points();
     if (Me().BiddableSuits == 5) {
@@ -508,7 +508,7 @@ class ResponderChooser : public SeatRules {
     }
   }
 
-  // 12. A suit bid at the 5 level or higher is thought over.
+  // A suit bid at the 5 level or higher is thought over.
   void Rethink() {
     const int call = Call();
     if (!IsBid(call) || !IsSuit(StrainOf(call)) || LevelOf(call) < 5) return;

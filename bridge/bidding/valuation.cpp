@@ -181,7 +181,7 @@ void EvaluateSeatHand(Game& g, int seat) {
   // 1.
   for (int s = 1; s <= Seats; ++s)
     for (int suit = 1; suit <= 4; ++suit) g.SuitInfo(s, suit).NaturalTimesBid = g.SuitInfo(s, suit).TimesBid;
-  // 2. Artificial bids.
+  // Artificial bids.
   const int opener = g.Opener;
   const int openerFirst = GetFirstRealBid(g, opener);
   if (ValidSeat(g.Overcaller) && ValidSeat(opener)) {
@@ -205,7 +205,7 @@ void EvaluateSeatHand(Game& g, int seat) {
     if (openerFirst == TwoClubs && negativeRound && g.SuitInfo(g.Responder, 2).TimesBid == 1)
       g.SuitInfo(g.Responder, 2).NaturalTimesBid = 0;
   }
-  // 3. Per-strain counts from this seat's point of view.
+  // Per-strain counts from this seat's point of view.
   const int rho = GetRelativeSeat(seat, -1);
   const int lho = GetRelativeSeat(seat, 1);
   for (int suit = 1; suit <= 4; ++suit) {
@@ -218,7 +218,7 @@ void EvaluateSeatHand(Game& g, int seat) {
   // conventions' test of what the pair has bid in no trump reads both partners.
   g.OwnBidCount(NoTrump) = BidNoTrumpFlag(g, seat);
   g.OpponentsBidCount(NoTrump) = BidNoTrumpFlag(g, rho) + BidNoTrumpFlag(g, lho);
-  // 4. The round of the partner's last bid of each suit.
+  // The round of the partner's last bid of each suit.
   int notedRound[5] = {0, 0, 0, 0, 0};
   int bidRound[5] = {0, 0, 0, 0, 0};
   for (int round = 1; round <= Rounds; ++round) {
@@ -228,7 +228,7 @@ void EvaluateSeatHand(Game& g, int seat) {
   const bool partnerPassedFirst = CallAt(g, p, 1) == Pass;
   for (int suit = 1; suit <= 4; ++suit)
     notedRound[suit] = bidRound[suit] == 0 ? 0 : bidRound[suit] - (partnerPassedFirst ? 1 : 0);
-  // 5. What the partner's bids show.
+  // What the partner's bids show.
   const int partnerFirst = GetFirstRealBid(g, p);
   const int partnerFirstRound = FirstRealBidRound(g, p);
   const int overcallerFirst = GetFirstRealBid(g, g.Overcaller);
@@ -262,7 +262,7 @@ void EvaluateSeatHand(Game& g, int seat) {
     }
     g.SuitInfo(p, suit).ShownLength = shown;
   }
-  // 6. A first suit is at least five cards long when another suit has shown more than four.
+  // A first suit is at least five cards long when another suit has shown more than four.
   if (IsBid(partnerFirst) && StrainOf(partnerFirst) <= 4) {
     const int first = StrainOf(partnerFirst);
     bool longerElsewhere = false;

@@ -50,7 +50,7 @@ bool TakeNewDealRequest(Game& g) {
 }
 
 HandEnd OneHand(Game& g) {
-  // 1. A finished rubber leaves an empty card.
+  // A finished rubber leaves an empty card.
   if (g.Score.RubberOver) {
     ClearScoreCard(g.Score);
     g.Score.RubberOver = false;
@@ -74,7 +74,7 @@ HandEnd OneHand(Game& g) {
   g.BiddingInProgress = false;
   g.ops->EndAuction();
   if (TakeNewDealRequest(g)) return HandEnd::Again;
-  // 8. Passed out (or cut off): a new hand, nothing scored.
+  // Passed out (or cut off): a new hand, nothing scored.
   if (g.PassCount == 4) return HandEnd::Again;
   // 9-11. The play; the first-trick take-back abandons the hand and deals the same cards again.
   g.PlayInProgress = true;

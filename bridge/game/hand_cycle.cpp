@@ -47,7 +47,7 @@ bool CheckDealBounds(const Game& g) {
   const int ns = points(South) + points(North);
   const int ew = points(East) + points(West);
   bool keep = true;
-  // 1. No side has game values: keep it only for a partnership with a long fit and enough.
+  // No side has game values: keep it only for a partnership with a long fit and enough.
   if (ns < 26 && ew < 26) {
     keep = false;
     for (int seat : {South, East, North, West}) {
@@ -58,7 +58,7 @@ bool CheckDealBounds(const Game& g) {
         keep = true;
     }
   }
-  // 2. A nearly empty hand on each side.
+  // A nearly empty hand on each side.
   auto lopsided = [&](int a, int b, int under, int partnerUnder) {
     return (points(a) < under && points(b) < partnerUnder) || (points(b) < under && points(a) < partnerUnder);
   };
@@ -73,7 +73,7 @@ bool CheckDealBounds(const Game& g) {
     keep = false;
     if (longWeak(South) || longWeak(North)) keep = true;
   }
-  // 5. Nobody could open.
+  // Nobody could open.
   if (points(South) < 13 && points(East) < 13 && points(North) < 13 && points(West) < 13) keep = false;
   return keep;
 }

@@ -57,7 +57,7 @@ int DummyTopSuit(const Game& g, int leader, bool highest) {
 int OpeningLeadCard(Game& g) {
   const int leader = g.TrickLeader, p = Partner(leader);
   const int trumps = Trumps(g);
-  // 1. The suits the leader's side bid.
+  // The suits the leader's side bid.
   if (leader == g.Overcaller || leader == g.Advancer) {
     for (int round = 1; round <= 3; ++round) {
       const int call = CallAt(g, p, round);
@@ -84,7 +84,7 @@ int OpeningLeadCard(Game& g) {
     }
   }
   const int best = g.HandInfo(leader).BestSuit, secondBest = g.HandInfo(leader).SecondSuit;
-  // 2. Against no trump.
+  // Against no trump.
   if (NoTrumpPlay(g)) {
     g.WhyText = "No Trump is trump, ";
     auto declarerBid = [&](int suit) {
@@ -127,7 +127,7 @@ int OpeningLeadCard(Game& g) {
       return FourthTopCard(g, LongestStrongest(g, leader));
     }
   }
-  // 3. A low singleton in a side suit; side-suit voids are noted.
+  // A low singleton in a side suit; side-suit voids are noted.
   bool sideVoid = false;
   int singleton = 0;
   for (int suit = 4; suit >= 1; --suit) {
@@ -139,14 +139,14 @@ int OpeningLeadCard(Game& g) {
     g.WhyText = Strain(singleton) + "has only one card it is not higher than the Jack. ";
     return TopCard(g, singleton);
   }
-  // 4. Ace and king.
+  // Ace and king.
   for (int suit = 1; suit <= 4; ++suit) {
     if (HoldsRank(g, leader, suit, 13) && HoldsRank(g, leader, suit, 12)) {
       g.WhyText = "We have has both the Ace and King of " + Strain(suit);
       return SecondTopCard(g, suit);
     }
   }
-  // 5. The dummy's suits.
+  // The dummy's suits.
   {
     int count[5] = {0, 0, 0, 0, 0};
     int most = 0, noted = 0;
@@ -197,7 +197,7 @@ int OpeningLeadCard(Game& g) {
                 "and you do not have the Ace and the King or Queen, so 4th down from the second longest strongest";
     return FourthTopCard(g, secondBest);
   }
-  // 8. Top of nothing, or the smallest trump.
+  // Top of nothing, or the smallest trump.
   if (SuitPlay(g)) {
     const bool noTrumps = !Holds(g, leader, trumps);
     const bool bigTrump = TopRank(g, leader, trumps) >= 9;
@@ -214,7 +214,7 @@ int OpeningLeadCard(Game& g) {
       return BottomCard(g, trumps);
     }
   }
-  // 9. The longest suit.
+  // The longest suit.
   const int longest = LongestStrongest(g, leader);
   g.WhyText = "Your best suit is " + Strain(longest) + "so 4th down from the second longest strongest";
   return FourthTopCard(g, longest);
@@ -231,12 +231,12 @@ int DefensiveLeadCard(Game& g) {
     const int by = g.TrickLeaders(trick);
     if (by >= 1 && by <= Seats) ledBefore[SuitOf(g.PlayedCards(by, trick))] = true;
   }
-  // 1. The last card.
+  // The last card.
   if (g.TrickNumber == 12) {
     g.WhyText = "Lead our last card. ";
     return g.Hands(leader, 1);
   }
-  // 2. Trumps when the partner is out of them.
+  // Trumps when the partner is out of them.
   if (SuitPlay(g) && IsShownOut(g, p, trumps) && !IsShownOut(g, dummy, trumps) && !IsShownOut(g, declarer, trumps) &&
       Holds(g, leader, trumps)) {
     g.WhyText = "Trump is not no trump and our partner is out of trump but neither the dummy or the declarer is out of "
@@ -248,7 +248,7 @@ int DefensiveLeadCard(Game& g) {
     Say(g, "our highest is not higher than the highest out, so second high ");
     return SecondTopCard(g, trumps);
   }
-  // 3. No trump: the suit of the first lead.
+  // No trump: the suit of the first lead.
   if (NoTrumpPlay(g)) {
     g.WhyText = "Trump is no trump, ";
     const int f = OpeningLeadSuit(g);
@@ -312,7 +312,7 @@ int DefensiveLeadCard(Game& g) {
     Say(g, "cant lead through the dummys high suit or to his low suit, so we lead our longest suit, the fourth down ");
     return FourthTopCard(g, longest);
   }
-  // 4. The last defensive lead again.
+  // The last defensive lead again.
   const int d = g.DefenseLedSuit;
   if (d >= 1 && d <= 4 && Holds(g, leader, d)) {
     const bool dummyCanRuff = !Holds(g, dummy, d) && Holds(g, dummy, trumps);
@@ -338,13 +338,13 @@ int DefensiveLeadCard(Game& g) {
       return TopCard(g, d);
     }
   }
-  // 5. The partner's first discard.
+  // The partner's first discard.
   const int discarded = g.HandInfo(p).FirstDiscardSuit;
   if (discarded >= 1 && discarded <= 4 && Holds(g, leader, discarded)) {
     Say(g, "we have some of our partners first sluffed suit ");
     return BottomCard(g, discarded);
   }
-  // 6. A suit led before.
+  // A suit led before.
   for (int suit = 1; suit <= 4; ++suit) {
     if (!ledBefore[suit] || !Holds(g, dummy, suit) || IsShownOut(g, declarer, suit) || !Holds(g, leader, suit)) continue;
     const int out = Out(g, suit);
@@ -361,7 +361,7 @@ int DefensiveLeadCard(Game& g) {
       return TopCard(g, suit);
     }
   }
-  // 7. Top winners.
+  // Top winners.
   for (int suit = 1; suit <= 4; ++suit) {
     const int out = Out(g, suit);
     if (!Holds(g, leader, suit) || TopRank(g, leader, suit) <= out) continue;
@@ -389,7 +389,7 @@ int DefensiveLeadCard(Game& g) {
     Say(g, "This suit has not already been lead and our second highest card is not higher than the highest out. ");
     return TopCard(g, suit);
   }
-  // 8. Through the dummy or through the declarer.
+  // Through the dummy or through the declarer.
   int card = 0;
   if (dummyLeft) {
     Say(g, "We are leading through the dummy ");
@@ -428,13 +428,13 @@ int DefensiveLeadCard(Game& g) {
     }
   }
   if (card != 0) return card;
-  // 9. A low trump.
+  // A low trump.
   if (SuitPlay(g) && CountSuit(g, dummy, trumps) < 3 && Holds(g, leader, trumps)) {
     Say(g, "leading to and through rules failed, trump is not no trump ");
     Say(g, "dummy has less than 3 trump, go low ");
     return BottomCard(g, trumps);
   }
-  // 10. The only suit left.
+  // The only suit left.
   Say(g, "leading to and through rules failed, ");
   int held = 0, only = 0;
   for (int suit = 1; suit <= 4; ++suit) {
@@ -447,14 +447,14 @@ int DefensiveLeadCard(Game& g) {
     Say(g, "this is the only suit left, go low ");
     return BottomCard(g, only);
   }
-  // 11. A suit nobody else holds.
+  // A suit nobody else holds.
   for (int suit = 1; suit <= 4; ++suit) {
     if (Holds(g, leader, suit) && CountSeenInSuit(g, leader, suit) == 13) {
       Say(g, "nobody else has any of these ");
       return BottomCard(g, suit);
     }
   }
-  // 12. Touching cards under the highest out.
+  // Touching cards under the highest out.
   for (int suit = 1; suit <= 4; ++suit) {
     if (!Holds(g, leader, suit)) continue;
     const int top = TopRank(g, leader, suit), out = Out(g, suit);

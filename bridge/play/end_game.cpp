@@ -328,9 +328,9 @@ int EndGameLeadRules(Game& g) {
       g.OnlySuit = suit;
     }
   }
-  // 1. A finesse.
+  // A finesse.
   int card = EndGameFinesse(g, -1, 1);
-  // 2. A suit in which the partner can finesse back to us.
+  // A suit in which the partner can finesse back to us.
   for (int suit = 1; suit <= 4 && card == 0; ++suit) {
     if (!IsSideSuit(g, suit) || !Holds(g, leader, suit) || !PartnerCanFinesse(g, suit, 1)) continue;
     int chosen = 0;
@@ -361,7 +361,7 @@ int EndGameLeadRules(Game& g) {
     }
     break;
   }
-  // 3. The suit to play: three passes, each preferring a suit led before.
+  // The suit to play: three passes, each preferring a suit led before.
   int found = 0;
   std::string text;
   for (int pass = 1; pass <= 3 && card == 0 && found == 0; ++pass) {
@@ -400,7 +400,7 @@ int EndGameLeadRules(Game& g) {
       card = BottomCard(g, found);
     }
   }
-  // 5. One side suit left.
+  // One side suit left.
   if (card == 0 && g.SuitsHeld == 1) {
     const int s = g.OnlySuit;
     if (TrumpsOut(g) == 0 && !Holds(g, p, s) && Holds(g, p, trumps) && g.PartnerEntries > 0) {
@@ -424,7 +424,7 @@ int EndGameLeadRules(Game& g) {
       }
     }
   }
-  // 6. The partner's second and fourth best cards.
+  // The partner's second and fourth best cards.
   if (card == 0) {
     int last = 0;
     for (int suit = 1; suit <= 4; ++suit) {
@@ -439,7 +439,7 @@ int EndGameLeadRules(Game& g) {
       card = TopCard(g, last);
     }
   }
-  // 7. The only side suit.
+  // The only side suit.
   if (card == 0 && g.SuitsHeld == 1) {
     const int s = g.OnlySuit;
     Say(g, Strain(s) + "because it is the only non trump suit ");
@@ -450,7 +450,7 @@ int EndGameLeadRules(Game& g) {
       card = LowOrHighTowardPartner(g, s, nullptr);
     }
   }
-  // 8. Toward a void.
+  // Toward a void.
   if (card == 0) {
     for (int suit = 1; suit <= 4 && card == 0; ++suit) {
       if (!IsSideSuit(g, suit) || !Holds(g, leader, suit)) continue;

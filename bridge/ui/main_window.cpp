@@ -513,7 +513,7 @@ bool MDIKELV::Form_Load() {
     close();
     return false;
   }
-  // 3. The settings.
+  // The settings.
   LoadIniFile(g_);
   // 4-5.
   setWindowTitle(ProgramTitle);

@@ -72,7 +72,7 @@ CardDistWindow::CardDistWindow(TableWindow& table, const TableGeometry& g, Distr
   const int gridLeft = Margin + 2 * charWidth_;
   const int gridTop = Margin + lineHeight_ + 2;
   int clientWidth = gridLeft + gridWidth + Margin;
-  // 1. Above 96 dots per inch the grid and the window narrow by the same number of pixels.
+  // Above 96 dots per inch the grid and the window narrow by the same number of pixels.
   if (g.PixelScaleX > 1) {
     const int a = static_cast<int>(CInt(gridWidth * (g.PixelScaleX - 1) / 2));
     gridWidth -= a;
@@ -82,7 +82,7 @@ CardDistWindow::CardDistWindow(TableWindow& table, const TableGeometry& g, Distr
   Label2->setGeometry(Margin, gridTop, 2 * charWidth_, gridHeight);
   Picture1 = new PictureArea("Picture1", this);
   Picture1->setFont(font);
-  // 3. The grid on the dialogs' colour.
+  // The grid on the dialogs' colour.
   Picture1->SetBackColor(FromStoredColour(g.PrefDialogBackColor));
   Picture1->SetAreaGeometry(gridLeft, gridTop, gridWidth, gridHeight);
   const int buttonTop = gridTop + gridHeight + Margin;
@@ -97,7 +97,7 @@ CardDistWindow::CardDistWindow(TableWindow& table, const TableGeometry& g, Distr
   const int clientHeight = buttonTop + ButtonHeight + Margin;
   setFixedSize(clientWidth, clientHeight);
 
-  // 2. Centred over the mat.
+  // Centred over the mat.
   const SystemMetrics& m = g.Metrics;
   const double tx = g.TwipsPerPixelX, ty = g.TwipsPerPixelY;
   const int outerWidth = clientWidth + 2 * m.FrameX, outerHeight = clientHeight + 2 * m.FrameY + m.Caption;
@@ -105,7 +105,7 @@ CardDistWindow::CardDistWindow(TableWindow& table, const TableGeometry& g, Distr
   const int top = DialogTop(g, outerHeight * ty, table_.pos().y() * ty, g.WindowHeight * ty);
   move(static_cast<int>(CInt(left / tx)), static_cast<int>(CInt(top / ty)));
 
-  // 4. The grid.
+  // The grid.
   DrawGrid();
   connect(Command2, &QPushButton::clicked, this, [this] { Legend(); });
   connect(Command1, &QPushButton::clicked, this, [this] { Done(); });

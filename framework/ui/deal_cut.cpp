@@ -59,7 +59,7 @@ DealCutWindow::DealCutWindow(TableWindow& table, const TableGeometry& geometry, 
   const int lastPosition = std::max(1, profile_.DeckSize - 1);
   const int startPosition = std::clamp(profile_.DeckSize / 2, 1, lastPosition);
 
-  // 1. The stock picture is cleared while the deck is cut.
+  // The stock picture is cleared while the deck is cut.
   table_.SetMousePointer(DefaultPointer);
   host_->ClearStock();
 
@@ -90,7 +90,7 @@ DealCutWindow::DealCutWindow(TableWindow& table, const TableGeometry& geometry, 
   Label4 = makeLabel("Label4", "", true);
   for (QLabel* l : {Label3[0], Label3[1], Label2, Label4}) l->hide();
 
-  // 5. Geometry (pixels).
+  // Geometry (pixels).
   const int cw = g.CardWidth, cdw = g.CardDrawWidth, ch = g.CardHeight;
   const SystemMetrics& m = g.Metrics;
   const int boxWidth = 3 * cw + cw / 4;
@@ -126,13 +126,13 @@ DealCutWindow::DealCutWindow(TableWindow& table, const TableGeometry& geometry, 
   const int outerHeight = buttonTop + ButtonHeight + WindowHeightMargin;
   setFixedSize(clientWidth, outerHeight - m.Caption - 2 * m.FrameY);
 
-  // 6. Centred over the mat.
+  // Centred over the mat.
   const double tx = g.TwipsPerPixelX, ty = g.TwipsPerPixelY;
   const int left = CentreDialogOnTable(g, outerWidth * tx, tx, table_.pos().x() * tx);
   const int top = DialogTop(g, outerHeight * ty, table_.pos().y() * ty, g.WindowHeight * ty);
   move(static_cast<int>(CInt(left / tx)), static_cast<int>(CInt(top / ty)));
 
-  // 7. The deck, face down, in the middle.
+  // The deck, face down, in the middle.
   table_.BlitCard(CutBox, static_cast<int>(CInt((boxWidth - cdw) / 2.0)), 0, cdw, ch, BackCellColumn(g) * cw,
                   SpecialRow * ch, PlainCopy);
   CutBox->Refresh();
