@@ -175,9 +175,6 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   virtual void AskOpponentSkill();
   // Between two turns of the AutoPlayer, the round consistent (tests watch the run here).
   virtual void AfterAutoPlayerTurn() {}
-  // Opens a file of the program folder with the desktop's opener: 0 opened, 2 missing, 31 the
-  // opener failed.
-  virtual int OpenDocument(const std::string& path);
 
   // ---- the cut for the deal and the card distribution (table/deal_cut.cpp, table/card_dist.cpp) ----
   // The cut window, modal; returns the side that starts (RoundStarter).
@@ -223,7 +220,6 @@ class Main : public GinTable, public framework::MainBase, public framework::Main
   bool ScoreboardUnsaved() override;
   void RunAutoPlayer(bool waiting) override;
   void PlacePointerOnStartButton() override { MoveCursorToStartButton(); }
-  int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
 
  private:
   void ConnectHandlers();

@@ -231,10 +231,6 @@ void Main::CmdHelpOnHelp() {
   framework::ShowHelp(this, HelpFile, HelpOnHelp);
 }
 
-int Main::OpenDocument(const std::string& path) {
-  return framework::OpenWithDesktop(path);
-}
-
 void Main::CmdAbout() {
   ShowAbout(*this);
 }

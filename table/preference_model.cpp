@@ -1,8 +1,6 @@
 #include "table/preference_model.h"
 
-#include <QDesktopServices>
 #include <QFileDialog>
-#include <QUrl>
 #include <algorithm>
 #include <filesystem>
 
@@ -1052,10 +1050,5 @@ void CancelClicked(GinTable& w, PreferenceModel& m) {
 }
 
 // ---- the document opener ----
-
-int OpenDocument(const std::string& path) {
-  if (!FileExists(path)) return 2;
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(path))) ? 33 : 31;
-}
 
 }  // namespace table

@@ -165,8 +165,5 @@ void BrowseMatEffectFile(GinTable& w, PreferenceModel& m);
 // The file dialog of the Browse buttons (framework/ui/config_dialog.h).
 using framework::BrowseForFile;
 using framework::QtFileFilter;
-// Opens a document with the desktop's default program; above 32 on success, 2 for a file that
-// is not there, 31 when nothing opens it.
-int OpenDocument(const std::string& path);
 
 }  // namespace table

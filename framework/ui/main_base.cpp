@@ -463,7 +463,7 @@ int MainBase::OfferAutoPlayerOnFirstRun() {
 }
 
 void MainBase::OpenProgramFile(const std::string& file, const std::string& missing, const std::string& unassociated) {
-  const int result = OpenProgramDocument(platform::ProgramFolder() + file);
+  const int result = OpenDocument(platform::ProgramFolder() + file);
   if (result == FileMissing) ShowProgramBox(missing, IconStop, "OK", "", 1, Profile.Title);
   else if (result == NoAssociation) ShowProgramBox(unassociated, IconStop, "OK", "", 1, Profile.Title);
 }

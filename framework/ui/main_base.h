@@ -198,6 +198,10 @@ class MainBase : public virtual TableOps {
   void OpenReadMeGeneral();
   void OpenHomePage();
 
+  // Opens a document of the program folder with the desktop's opener (the codes of
+  // OpenWithDesktop); tests put a recorder in its place.
+  virtual int OpenDocument(const std::string& path) { return OpenWithDesktop(path); }
+
  protected:
   // Counts the gesture and command bodies that run, so that no two ever run at once.
   struct BodyScope {
@@ -278,8 +282,6 @@ class MainBase : public virtual TableOps {
                      int defaultButton, const std::string& title) {
     return ShowMessageDialog(text, icon, b1, b2, "", "", defaultButton, title);
   }
-  // The desktop's opener (0 opened, 2 missing, 31 failed).
-  virtual int OpenProgramDocument(const std::string& path) = 0;
   // A value of the program's section of the settings store; written only when it differs from
   // the default.
   virtual std::string ReadSetting(const std::string& key, const std::string& defaultValue);

@@ -67,9 +67,6 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   virtual void ShowAbout();
   virtual void ShowPreferencesDialog();
   virtual void ShowHelp(int command);
-  // Opens a file of the program folder with the desktop's opener: 0 opened, 2 missing, 31 the
-  // opener failed.
-  virtual int OpenDocument(const std::string& path);
   bool SwitchCancelled = false;
   // "Start dealing automatically": deal at start-up without the Start button.
   bool PrefAutoStart = false;
@@ -209,7 +206,6 @@ class Main : public PinochleTable, public framework::MainBase, public framework:
   bool ScoreboardUnsaved() override;
   void RunAutoPlayer(bool waiting) override;
   void PlacePointerOnStartButton() override { PinochleTable::MoveCursorToStartButton(); }
-  int OpenProgramDocument(const std::string& path) override { return OpenDocument(path); }
 
  public:
   bool PressRefused = false;

@@ -266,8 +266,6 @@ void Main::CmdHelpSearch() { ShowHelp(HelpSearch); }
 
 void Main::CmdHelpOnHelp() { ShowHelp(HelpOnHelp); }
 
-int Main::OpenDocument(const std::string& path) { return framework::OpenWithDesktop(path); }
-
 void Main::CmdAbout() { ShowAbout(); }
 
 void Main::CmdChangeSkill() {

@@ -81,7 +81,7 @@ class Guards : public framework::MainBase {
   bool waiting = false, checked = false;
   int skill = -1, gameNumber = 1;
   std::string name, speech;
-  int OpenProgramDocument(const std::string&) override { return 0; }
+  int OpenDocument(const std::string&) override { return 0; }
   std::string ReadSetting(const std::string&, const std::string& d) override { return d; }
   void WriteSetting(const std::string&, const std::string&, const std::string&) override {}
 };
